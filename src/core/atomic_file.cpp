@@ -1,5 +1,6 @@
 #include "core/atomic_file.h"
 
+#include "core/byte_sizes.h"
 #include "core/regular_file.h"
 
 #include <dirent.h>
@@ -201,11 +202,10 @@ std::string systemErrorText(int error) {
 }
 
 std::string tooLargeText(const fs::path& file, const FileKind& kind, std::uint64_t bytes) {
-    const std::uint64_t mb = std::max<std::uint64_t>(1, (bytes + 500000) / 1000000);
     const bool vowel = !kind.name.empty() &&
                        std::string_view("aeiouAEIOU").find(kind.name.front()) != std::string_view::npos;
     return file.filename().string() + " is too large to be " + (vowel ? "an " : "a ") +
-           std::string(kind.name) + " file (" + std::to_string(mb) + " MB)";
+           std::string(kind.name) + " file (" + megabytesText(bytes) + ")";
 }
 
 Expected<std::string, FileError> readWholeFile(const fs::path& path) {

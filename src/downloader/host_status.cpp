@@ -4,6 +4,8 @@
 #include <QNetworkReply>
 #include <cstdio>
 
+#include "platform/http/transfer_times.h"
+
 namespace gt::downloader {
 
 HostStatusCheck::HostStatusCheck(QObject* parent) : QObject(parent), nam_(new QNetworkAccessManager(this)) {}
@@ -11,9 +13,8 @@ HostStatusCheck::HostStatusCheck(QObject* parent) : QObject(parent), nam_(new QN
 void HostStatusCheck::check(const QUrl& base) {
     const int number = ++latest_;
     if (!base.isValid() || base.host().isEmpty()) return;
-    QNetworkRequest request(base);
-    request.setTransferTimeout(60000);
-    QNetworkReply* reply = nam_->head(request);
+    QNetworkReply* reply =
+        http::send(*nam_, QNetworkRequest(base), http::transferTimes().hostCheck, http::Verb::head);
     connect(reply, &QNetworkReply::finished, this, [this, reply, number] {
         reply->deleteLater();
         if (number != latest_) return;  // a later check is under way

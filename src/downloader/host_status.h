@@ -1,6 +1,6 @@
 #pragma once
-// The media service's host check: a HEAD request on the bare base address, 60 s without data
-// at most. Checks are numbered; the reply of a check superseded by a later one is ignored, so
+// The media service's host check: a HEAD request on the bare base address, within the times of
+// a host check. Checks are numbered; the reply of a check superseded by a later one is ignored, so
 // a late 404 never shows "Connected" after a newer check.
 #include <QObject>
 #include <QUrl>

@@ -16,6 +16,7 @@
 #include "core/atomic_file.h"
 #include "core/regular_file.h"
 #include "platform/http/bounded_reply.h"
+#include "platform/http/transfer_times.h"
 #include "platform/media/frame_reader.h"
 
 namespace gt::downloader {
@@ -98,9 +99,7 @@ public:
             copyLocal(*t);
             return;
         }
-        QNetworkRequest request(job.url);
-        request.setTransferTimeout(MediaTransfers::idleTimeoutMs);
-        QNetworkReply* reply = nam_->get(request);
+        QNetworkReply* reply = http::send(*nam_, QNetworkRequest(job.url), http::transferTimes().video);
         // Qt stops reading the socket while this much waits unwritten: however fast the network,
         // a body is held in memory no further ahead of the disk than this.
         reply->setReadBufferSize(MediaTransfers::maxBufferedBytes);
@@ -130,9 +129,7 @@ public:
         }
         if (!nam_) nam_ = new QNetworkAccessManager(this);
         const QUrl page = gateIndexUrl(*service);
-        QNetworkRequest request(page);
-        request.setTransferTimeout(MediaTransfers::idleTimeoutMs);
-        QNetworkReply* reply = nam_->get(request);
+        QNetworkReply* reply = http::send(*nam_, QNetworkRequest(page), http::transferTimes().indexPage);
         auto body = std::make_shared<http::BoundedBody>();
         http::collectBoundedBody(reply, MediaTransfers::maxIndexBytes, body);
         connect(reply, &QNetworkReply::finished, this, [this, reply, body, page, requestId] {
@@ -204,6 +201,8 @@ private:
                                   t.head, t.job.url.toString());
         if (t.writeFailed)
             out.console += " (" + t.writeError + ")";
+        else if (const QString ended = http::endingText(reply); !ended.isEmpty())
+            out.console += " (the server " + ended.toStdString() + ")";
         else if (reply->error() != QNetworkReply::NoError &&
                  reply->error() < QNetworkReply::ContentAccessDenied)
             out.console += " (" + reply->errorString().toStdString() + ")";

@@ -1,7 +1,8 @@
 #pragma once
 // The session's transfers: a QNetworkAccessManager on a worker thread for http(s) and plain
 // copies there for a mounted media folder. A body streams into a private partial file beside
-// its destination; 60 s without data ends the transfer; a complete video is renamed into place
+// its destination; the transfer times of a video (http::transferTimes) end a transfer that is
+// silent or slow too long; a complete video is renamed into place
 // without ever replacing a file, anything else is removed. Outcomes are queued back to the
 // thread that made the object.
 #include <QObject>
@@ -28,7 +29,6 @@ public:
     // Limits of a gate index page.
     static constexpr qint64 maxIndexBytes = 4 << 20;
     static constexpr std::size_t maxIndexEntries = 20000;
-    static constexpr int idleTimeoutMs = 60000;
     // The most of a video's body held in memory ahead of its file.
     static constexpr qint64 maxBufferedBytes = 16 << 20;
 

@@ -81,6 +81,8 @@ public:
     // interest they show.
     void importResultsCSV(const QString& path);
     void startResultsSync(QPushButton* sender);
+    // Stops every synchronisation under way: the runs and documents keep what they had.
+    void cancelResultsSync();
     void openLiveResultsPage();
     void showResultsOfInterest(const std::vector<double>& totals);
 
@@ -342,6 +344,7 @@ public:
     QScrollArea* detailsSV = nullptr;  // the detail panes, scrolled on a low window
     QPushButton* synchrowithZoroB = nullptr;
     QPushButton* zoroGoB = nullptr;
+    QPushButton* cancelResultsSyncB = nullptr;  // shown while a synchronisation runs
     QPushButton* officialresultsB = nullptr;
     QPushButton* officialResultsShowB = nullptr;
     SplittakerPDFDragImageView* offresultsDragIV = nullptr;

@@ -69,8 +69,13 @@ QWidget* splittakerVC::buildOfficialResultsControls(QWidget* parent) {
     synchrowithZoroB->setToolTip(QStringLiteral("Fetch the official results of the race code"));
     zoroGoB = new QPushButton(QStringLiteral("Live results"), box);
     zoroGoB->setObjectName(QStringLiteral("zoroGoB"));
+    cancelResultsSyncB = new QPushButton(QStringLiteral("Cancel"), box);
+    cancelResultsSyncB->setObjectName(QStringLiteral("cancelResultsSyncB"));
+    cancelResultsSyncB->setToolTip(QStringLiteral("Stop fetching the official results"));
+    cancelResultsSyncB->hide();
     grid->addWidget(synchrowithZoroB, 0, 0);
     grid->addWidget(zoroGoB, 0, 1);
+    grid->addWidget(cancelResultsSyncB, 0, 2);
 
     const struct {
         OfficialDocument document;
@@ -114,6 +119,7 @@ QWidget* splittakerVC::buildOfficialResultsControls(QWidget* parent) {
     }
     connect(synchrowithZoroB, &QPushButton::clicked, this, [this] { startResultsSync(synchrowithZoroB); });
     connect(zoroGoB, &QPushButton::clicked, this, [this] { openLiveResultsPage(); });
+    connect(cancelResultsSyncB, &QPushButton::clicked, this, [this] { cancelResultsSync(); });
     applyDocumentControls(OfficialDocument::results);
     applyDocumentControls(OfficialDocument::analysis);
     return box;
@@ -223,8 +229,18 @@ void splittakerVC::startResultsSync(QPushButton* sender) {
             });
     connect(sync, &official::ResultsSynchronisation::officialAnalysisDownloaded, this,
             [this](const QByteArray& pdf) { setOfficialAnalysis(pdf); });
-    connect(sync, &official::ResultsSynchronisation::finished, sync, &QObject::deleteLater);
+    connect(sync, &official::ResultsSynchronisation::finished, this, [this, sync] {
+        sync->deleteLater();
+        sync->setParent(nullptr);  // no longer among the synchronisations under way
+        const bool others = !findChildren<official::ResultsSynchronisation*>().isEmpty();
+        cancelResultsSyncB->setVisible(others);
+    });
+    cancelResultsSyncB->show();
     sync->start(request);
+}
+
+void splittakerVC::cancelResultsSync() {
+    for (auto* sync : findChildren<official::ResultsSynchronisation*>()) sync->cancel();
 }
 
 void splittakerVC::openLiveResultsPage() {

@@ -285,9 +285,9 @@ TEST_F(AtomicFile, AReadAboveTheLimitIsRefusedBeforeAnythingIsRead) {
     ::close(fd);
     const auto refused = gt::readWholeFile(path, gt::FileKind{"analysis", 1 << 20});
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().reason, "big.gkx is too large to be an analysis file (8590 MB)");
+    EXPECT_EQ(refused.error().reason, "big.gkx is too large to be an analysis file (8192 MB)");
     EXPECT_EQ(gt::readWholeFile(path, gt::FileKind{"course", 1 << 20}).error().reason,
-              "big.gkx is too large to be a course file (8590 MB)");
+              "big.gkx is too large to be a course file (8192 MB)");
 
     gt::test::writeFile(file("small.gkx"), "abc");
     const auto read = gt::readWholeFile(file("small.gkx"), gt::FileKind{"analysis", 3});

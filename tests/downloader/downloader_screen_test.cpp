@@ -38,6 +38,7 @@
 #include "support/local_http_server.h"
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
+#include "support/short_transfer_times.h"
 #include "support/temp_dir.h"
 #include "support/waits.h"
 
@@ -537,15 +538,66 @@ TEST_F(DownloaderScreen, startListsByCodeBeyondTheLimitsAreRefused) {
     EXPECT_EQ(
         dialogs->alerts[0].informativeText.toStdString(),
         "The start list of MK1 was not used: " + *startersRefusal(2001) +
-            "\n\nThe start list of WK1 was not used: The reply is too large to be a start list (20 MB "
-            "announced; at most 17 MB).\n\nThe start list of MC1 was not used: The reply is too large to be "
-            "a start list (more than the 17 MB it may have).");
+            "\n\nThe start list of WK1 was not used: The reply is too large to be a start list (19.1 MB "
+            "announced; at most 16 MB).\n\nThe start list of MC1 was not used: The reply is too large to be "
+            "a start list (more than the 16 MB it may have).");
     std::vector<std::pair<std::string, std::int64_t>> rows;
     for (const auto& r : vc->rows()) rows.push_back({r.name, r.bib});
     std::sort(rows.begin(), rows.end());
     // The refused lists changed nothing; WC1's gave its bib and took Dee, who is not listed.
     EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::int64_t>>{
                         {"Ann", 1}, {"Bea", 2}, {"Cid", 3}, {"SURNAME Name", 2}}));
+}
+
+// A results service that answers and then drips a start list a byte at a time is held to the
+// time a document may take: that list is named as not used, and its rows stay as they were.
+TEST_F(DownloaderScreen, aStartListDrippedPastItsDeadlineIsNamed) {
+    const ShortTransferTimes times(std::chrono::milliseconds(400));
+    const int year = vc->dateDP->date().year();
+    server.setReply(
+        startListAddress(server.base(), year, "RC1", "MK1", "H1").path(QUrl::FullyEncoded).toUtf8(),
+        dripping("%PDF-1.7 " + QByteArray(100000, ' ')));
+    add("MK1", "H1", "1", "Ann");
+    vc->siwicodeTF->setText("RC1");
+    vc->phasePUB->setCurrentText("H1");
+    vc->siwidataB->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isFetchingStartLists(); }, gt::test::hangMs));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              "The start list of MK1 was not used: The service took longer than the 1 s it may take.");
+    ASSERT_EQ(vc->rows().size(), 1u);
+    EXPECT_EQ(vc->rows()[0].bib, 1);
+}
+
+// The coach cancels while the first list drips in: nothing more is asked for, the rows stay as
+// they were, nothing is said, and the button is there again.
+TEST_F(DownloaderScreen, startListsByCodeCanBeCancelled) {
+    const int year = vc->dateDP->date().year();
+    const QByteArray mk1 =
+        startListAddress(server.base(), year, "RC1", "MK1", "H1").path(QUrl::FullyEncoded).toUtf8();
+    server.setReply(mk1, dripping("%PDF-1.7 " + QByteArray(100000, ' ')));
+    add("MK1", "H1", "1", "Ann");
+    vc->siwicodeTF->setText("RC1");
+    vc->phasePUB->setCurrentText("H1");
+    EXPECT_TRUE(vc->cancelSiwidataB->isHidden());
+    vc->siwidataB->click();
+    auto startListsAsked = [&] {
+        std::vector<QByteArray> asked;
+        for (const QByteArray& path : server.requestedPaths())
+            if (path.contains("siwidata")) asked.push_back(path);
+        return asked;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !startListsAsked().empty(); }, gt::test::hangMs));
+    EXPECT_FALSE(vc->cancelSiwidataB->isHidden());
+    EXPECT_FALSE(vc->siwidataB->isEnabled());
+    vc->cancelSiwidataB->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isFetchingStartLists(); }, gt::test::hangMs));
+    EXPECT_EQ(startListsAsked(), (std::vector<QByteArray>{mk1}));
+    EXPECT_TRUE(dialogs->alerts.empty());
+    ASSERT_EQ(vc->rows().size(), 1u);
+    EXPECT_EQ(vc->rows()[0].name, "Ann");
+    EXPECT_TRUE(vc->cancelSiwidataB->isHidden());
+    EXPECT_TRUE(vc->siwidataB->isEnabled());
 }
 
 TEST_F(DownloaderScreen, startListsWithoutARaceCodeSayWhy) {

@@ -382,8 +382,8 @@ TEST_F(OnlineSave, AGroupPlanningLargerThanAPlanningFileIsRefusedUnread) {
     const auto out = save();
     EXPECT_EQ(out.result, OnlineSaveResult::GroupPlanningUnreadable);
     EXPECT_TRUE(
-        out.reason.contains("slalom.planning is too large to be a planning file (2147 MB), more than "
-                            "the 268 MB a planning file may have: it was not downloaded"))
+        out.reason.contains("slalom.planning is too large to be a planning file (2048 MB), more than "
+                            "the 256 MB a planning file may have: it was not downloaded"))
         << out.reason.toStdString();
     EXPECT_EQ(std::filesystem::file_size(path), std::uintmax_t{2} << 30);
     EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"}));

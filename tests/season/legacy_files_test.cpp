@@ -172,7 +172,7 @@ TEST_F(LegacyFolder, AnOversizedFileIsSkippedWithItsSizeUnread) {
     fs::resize_file(file("big.gkw"), 70'000'000);  // sparse
     const LegacyFile big = readLegacyFile(file("big.gkw"));
     EXPECT_FALSE(big.ok());
-    EXPECT_EQ(big.error, "big.gkw is too large to be a keyed archive file (70 MB)");
+    EXPECT_EQ(big.error, "big.gkw is too large to be a keyed archive file (66.8 MB)");
     EXPECT_EQ(skipMessage(big), "Skipping " + file("big.gkw").string() + ": " + big.error);
 }
 

@@ -20,6 +20,8 @@
 #include "records/coding/coding.h"
 #include "screen_fixture.h"
 #include "splittaker/split_drop_targets.h"
+#include "support/log_capture.h"
+#include "support/short_transfer_times.h"
 #include "support/video_fixture.h"
 
 using namespace gt;
@@ -154,6 +156,46 @@ TEST_F(ResultsOnScreen, AMissingResultsDocumentIsOnlyReportedOnTheConsole) {
                    vc->offanalysisDragIV);
 }
 
+// A service that answers and drips both documents a byte at a time is held to the time a
+// document may take: the runs and documents stay as they were and the console says why.
+TEST_F(ResultsOnScreen, DocumentsDrippedPastTheirDeadlineChangeNothing) {
+    const test::ShortTransferTimes times(std::chrono::milliseconds(400));
+    storeRuns({test::storedRun("SMITH John", "H2")});
+    server.setReply(resultsPath, test::dripping(resultsPdf()));
+    server.setReply(analysisPath, test::dripping(analysisPdf()));
+    test::LogCapture log;
+    synchronise();
+    EXPECT_EQ(server.requestedPaths(), (std::vector<QByteArray>{resultsPath, analysisPath}));
+    EXPECT_TRUE(
+        log.contains("Official results not fetched: The service took longer than the 1 s it may take."));
+    EXPECT_TRUE(log.contains("Race analysis not fetched: The service took longer than the 1 s it may take."));
+    EXPECT_EQ(vc->session().athletesdata[0].pos, 0);
+    EXPECT_TRUE(vc->session().officialresults.empty());
+    EXPECT_TRUE(vc->session().officialanalysis.empty());
+    EXPECT_TRUE(vc->cancelResultsSyncB->isHidden());
+}
+
+// The coach cancels while the results document drips in: the analysis is not asked for, the
+// runs and documents stay as they were, and Cancel is gone again.
+TEST_F(ResultsOnScreen, SynchronisationCanBeCancelled) {
+    storeRuns({test::storedRun("SMITH John", "H2")});
+    server.setReply(resultsPath, test::dripping(resultsPdf()));
+    server.setReply(analysisPath, {200, analysisPdf()});
+    EXPECT_TRUE(vc->cancelResultsSyncB->isHidden());
+    QTest::mouseClick(vc->synchrowithZoroB, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([this] { return !server.requestedPaths().empty(); }));
+    EXPECT_FALSE(vc->cancelResultsSyncB->isHidden());
+    QTest::mouseClick(vc->cancelResultsSyncB, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([this] { return !syncRunning(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(server.requestedPaths(), (std::vector<QByteArray>{resultsPath}));
+    EXPECT_EQ(vc->session().athletesdata[0].pos, 0);
+    EXPECT_TRUE(vc->session().officialresults.empty());
+    EXPECT_TRUE(vc->session().officialanalysis.empty());
+    EXPECT_TRUE(vc->cancelResultsSyncB->isHidden());
+    EXPECT_TRUE(dialogs->alerts.empty());
+}
+
 TEST_F(ResultsOnScreen, ASessionWithoutRunsFetchesNothing) {
     server.setReply(resultsPath, {200, resultsPdf()});
     synchronise();
@@ -276,7 +318,7 @@ TEST_F(ResultsOnScreen, AHugeResultsCsvDroppedOverUnsavedTimingIsRefusedAndKeeps
     drop(vc->splitsTV->viewport(), {qdir() + QStringLiteral("/huge.csv")});
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(
-        "huge.csv is too large to be a results CSV file (107374 MB)"))
+        "huge.csv is too large to be a results CSV file (102400 MB)"))
         << dialogs->alerts[0].informativeText.toStdString();
     EXPECT_EQ(*encodeDocument(vc->session().athletesdata), runsBefore);
     EXPECT_EQ(*encodeDocument(vc->session().resultsCSV), resultsBefore);

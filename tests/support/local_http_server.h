@@ -40,6 +40,16 @@ struct HttpReply {
     bool noLength = false;  // no Content-Length: the body ends where the connection closes
 };
 
+// A body sent one byte at a time, `interval` apart: a server that keeps a transfer alive without
+// ever finishing it in a test's time.
+inline HttpReply dripping(QByteArray body,
+                          std::chrono::milliseconds interval = std::chrono::milliseconds(20)) {
+    HttpReply reply{200, std::move(body)};
+    reply.chunkSize = 1;
+    reply.chunkInterval = interval;
+    return reply;
+}
+
 class HttpServerEngine;
 
 class LocalHttpServer {

@@ -5,16 +5,18 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryFile>
-#include <cerrno>
 
 #include "app/app_state.h"
 #include "app/helpers/workspace.h"
 #include "app/preferences/preferences.h"
+#include "app/update/installer_download.h"
 #include "core/atomic_file.h"
 #include "core/file_names.h"
 #include "core/log.h"
 #include "platform/http/bounded_reply.h"
+#include "platform/http/transfer_times.h"
 
 namespace gt {
 
@@ -56,8 +58,8 @@ void UpdateChecker::checkForUpdates(bool reportIfCurrent) {
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
-    request.setTransferTimeout(60000);
-    QNetworkReply* reply = network_->post(request, QByteArrayLiteral("table=version"));
+    QNetworkReply* reply = http::send(*network_, request, http::transferTimes().versionCheck,
+                                      http::Verb::post, QByteArrayLiteral("table=version"));
     auto body = std::make_shared<http::BoundedBody>();
     http::collectBoundedBody(reply, maxVersionReplyBytes, body);
     connect(reply, &QNetworkReply::finished, this, [this, reply, body, reportIfCurrent] {
@@ -72,7 +74,9 @@ void UpdateChecker::checkForUpdates(bool reportIfCurrent) {
 
 void UpdateChecker::handleVersionReply(QNetworkReply* reply, const QByteArray& body, bool reportIfCurrent) {
     if (reply->error() != QNetworkReply::NoError) {
-        log(reply->errorString());
+        const QString ended = http::endingText(reply);
+        log(ended.isEmpty() ? reply->errorString()
+                            : QStringLiteral("Update check: the version address ") + ended);
         return;
     }
     auto newest = parseVersionReply(body);
@@ -132,53 +136,38 @@ void UpdateChecker::downloadInstaller(const VersionNumber& newest) {
         emit downloadFinished();
         return;
     }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(60000);
-    QNetworkReply* reply = network_->get(request);
+    const QStorageInfo volume(folder);
+    const qint64 freeBytes = volume.isValid() ? volume.bytesAvailable() : -1;
+    QNetworkReply* reply = http::send(*network_, QNetworkRequest(url), http::transferTimes().installer);
     // The body is held no further ahead of its file than this, however fast the network.
     reply->setReadBufferSize(qint64{16} << 20);
-    // The first write that fails ends the transfer, and its reason is the one told.
-    auto writeError = std::make_shared<QString>();
-    auto take = [partial, writeError](const QByteArray& bytes, bool flush) {
-        if (!writeError->isEmpty()) return false;
-        errno = 0;
-        if (partial->write(bytes) == bytes.size() && (!flush || partial->flush())) return true;
-        const int error = errno;
-        *writeError = error != 0 ? QString::fromStdString(systemErrorText(error)) : partial->errorString();
-        return false;
-    };
-    connect(reply, &QNetworkReply::readyRead, this, [reply, take] {
-        if (!take(reply->readAll(), false)) reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, partial, destination, take, writeError] {
-        reply->deleteLater();
-        const bool written = take(reply->readAll(), true);
-        const QString partialPath = partial->fileName();
-        partial->close();
-        if (!written) {
-            log(*writeError);
-            appState().dialogs().message(QString::fromUtf8(updatetext::failedMessage),
-                                         QString::fromUtf8(updatetext::failedInformative) + *writeError);
-        } else {
-            saveDownloadedInstaller(reply, partialPath, destination);
-        }
-        // A moved partial file is gone already; a failed one is removed now.
-        partial->setAutoRemove(false);
-        if (QFile::exists(partialPath)) QFile::remove(partialPath);
-        emit downloadFinished();
-    });
+    new InstallerDownload(reply, partial, freeBytes,
+                          [this, partial, destination](QNetworkReply* done, const InstallerBody& body) {
+                              done->deleteLater();
+                              const QString partialPath = partial->fileName();
+                              saveDownloadedInstaller(done, body, partialPath, destination);
+                              // A moved partial file is gone already; any other is removed now.
+                              partial->setAutoRemove(false);
+                              if (QFile::exists(partialPath)) QFile::remove(partialPath);
+                              emit downloadFinished();
+                          });
 }
 
-void UpdateChecker::saveDownloadedInstaller(QNetworkReply* reply, const QString& partialPath,
-                                            const QString& destination) {
+void UpdateChecker::saveDownloadedInstaller(QNetworkReply* reply, const InstallerBody& body,
+                                            const QString& partialPath, const QString& destination) {
     Dialogs& dialogs = appState().dialogs();
     auto fail = [&dialogs](const QString& description) {
         log(description);
         dialogs.message(QString::fromUtf8(updatetext::failedMessage),
                         QString::fromUtf8(updatetext::failedInformative) + description);
     };
+    if (!body.problem.isEmpty()) return fail(body.problem);
     // An error page is no installer: a failed download is told, never saved.
-    if (reply->error() != QNetworkReply::NoError) return fail(reply->errorString());
+    if (reply->error() != QNetworkReply::NoError) {
+        const QString ended = http::endingText(reply);
+        return fail(ended.isEmpty() ? reply->errorString() : QStringLiteral("The server ") + ended + '.');
+    }
+    if (!body.whole) return fail(QStringLiteral("The download is not complete."));
     // Never replaces a file already there, and never marks the archive executable.
     auto moved = renameNoReplace(partialPath.toStdString(), destination.toStdString());
     if (!moved) return fail(QString::fromStdString(moved.error().reason));

@@ -19,6 +19,7 @@ class QNetworkReply;
 namespace gt {
 
 class Preferences;
+struct InstallerBody;
 
 struct UpdateEnvironment {
     InstallationSettings installation;
@@ -51,7 +52,7 @@ private:
     void handleVersionReply(QNetworkReply* reply, const QByteArray& body, bool reportIfCurrent);
     void showUpdateAlert(bool outOfDate, const VersionNumber& newest, bool reportIfCurrent);
     void downloadInstaller(const VersionNumber& newest);
-    void saveDownloadedInstaller(QNetworkReply* reply, const QString& partialPath,
+    void saveDownloadedInstaller(QNetworkReply* reply, const InstallerBody& body, const QString& partialPath,
                                  const QString& destination);
     std::unique_ptr<Preferences> openPreferences() const;
     VersionNumber runningVersion() const;

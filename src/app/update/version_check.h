@@ -52,7 +52,7 @@ inline constexpr char downloadedInformative[] =
     "Applications folder";
 inline constexpr char failedMessage[] = "Ups!";
 inline constexpr char failedInformative[] =
-    "There was an error downloading the installer. Try again or download it from our website.\n\nError:";
+    "There was an error downloading the installer. Try again or download it from our website.\n\nError: ";
 inline constexpr char incompatibleMessage[] = "Careful!";
 inline constexpr char incompatibleInformative[] =
     "The imported file is not compatible. Be sure you have the latest GK version.";

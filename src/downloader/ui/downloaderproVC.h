@@ -22,6 +22,7 @@ class QDateEdit;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QNetworkReply;
 class QPushButton;
 class QTableView;
 class QTimer;
@@ -59,7 +60,8 @@ public:
               *locationCB = nullptr, *modePUB = nullptr;
     QLineEdit *bibTF = nullptr, *updateintervalTF = nullptr, *siwicodeTF = nullptr;
     QPushButton *addB = nullptr, *startB = nullptr, *addBaseB = nullptr, *folderB = nullptr,
-                *addPoIB = nullptr, *statusB = nullptr, *siwidataB = nullptr;
+                *addPoIB = nullptr, *statusB = nullptr, *siwidataB = nullptr,
+                *cancelSiwidataB = nullptr;  // shown while the start lists are fetched
     QLabel *checkL = nullptr, *statusL = nullptr, *statusIV = nullptr, *baseIV = nullptr;
     FolderLabel* folderL = nullptr;  // the download folder, cut in its middle when long
     QTableView* downloadTV = nullptr;
@@ -101,6 +103,8 @@ public:
     // the fetch's phase are then reconciled with the lists read.
     void fetchStartListsByCode();
     bool isFetchingStartLists() const { return fetching_; }
+    // Stops the fetch under way: the rows stay as they were.
+    void cancelStartListFetch();
 
     void setDownloadFolder(const QString& path);
     QString downloadFolder() const { return choosenDir; }
@@ -133,12 +137,15 @@ private:
     void fetchNextStartList(std::size_t index);
     // A failure with an empty reason is a list that could not be had; one with a reason was refused.
     void startListRead(std::size_t index, Expected<std::vector<bibsData>, std::string> athletes);
+    void endStartListFetch();
     class QNetworkAccessManager* resultsNetwork_ = nullptr;
+    QPointer<QNetworkReply> fetchReply_;
     bool fetching_ = false;
+    bool fetchCancelled_ = false;
     QString fetchPhase_, fetchCode_;
     int theyear = 2023;
     std::vector<allBibsData> fetched_;
-    QStringList fetchRefusals_;  // the lists of this fetch refused for their size
+    QStringList fetchRefusals_;  // the lists of this fetch refused for their size or their time
 };
 
 void registerDownloaderScreens();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QTableView>
 #include <QtConcurrent/QtConcurrentRun>
@@ -221,7 +222,9 @@ void downloaderproVC::fetchStartListsByCode() {
         return;
     }
     fetching_ = true;
+    fetchCancelled_ = false;
     siwidataB->setEnabled(false);
+    cancelSiwidataB->show();
     fetchPhase_ = phasePUB->currentText();
     fetchCode_ = siwicodeTF->text();
     theyear = dateDP->date().year();
@@ -231,15 +234,32 @@ void downloaderproVC::fetchStartListsByCode() {
     fetchNextStartList(0);
 }
 
+void downloaderproVC::cancelStartListFetch() {
+    if (!fetching_) return;
+    fetchCancelled_ = true;
+    // A list being read ends the fetch when its reading is done.
+    if (fetchReply_) http::cancel(fetchReply_);
+}
+
+void downloaderproVC::endStartListFetch() {
+    fetching_ = false;
+    siwidataB->setEnabled(true);
+    cancelSiwidataB->hide();
+}
+
 void downloaderproVC::fetchNextStartList(std::size_t index) {
+    if (fetchCancelled_) {
+        std::puts("Start lists cancelled: the rows stay as they were");
+        endStartListFetch();
+        return;
+    }
     if (index >= std::size(startListCategories)) {
         std::puts("Removing...");
         for (const std::string& name :
              reconcileRowsWithStartLists(dData, fetched_, fetchPhase_.toStdString()))
             std::printf("Removing %s\n", name.c_str());
         std::puts("Finished...");
-        fetching_ = false;
-        siwidataB->setEnabled(true);
+        endStartListFetch();
         rowsChanged();
         if (!fetchRefusals_.isEmpty())
             appState().dialogs().alert({"Careful!", fetchRefusals_.join(QStringLiteral("\n\n")), {}});
@@ -252,11 +272,14 @@ void downloaderproVC::fetchNextStartList(std::size_t index) {
         startListRead(index, Unexpected(std::string()));
         return;
     }
-    official::fetchPdfDocument(
-        *resultsNetwork_, url, startListFileKind, official::defaultFetchTimeout, this,
+    fetchReply_ = official::fetchPdfDocument(
+        *resultsNetwork_, url, startListFileKind, http::transferTimes().document, this,
         [this, index](official::FetchResult result) {
+            fetchReply_.clear();
             if (!result) {
-                if (result.error().kind == official::FetchFailure::Kind::tooLarge)
+                using Kind = official::FetchFailure::Kind;
+                const Kind kind = result.error().kind;
+                if (kind == Kind::tooLarge || kind == Kind::timeout)
                     startListRead(index, Unexpected(result.error().message.toStdString()));
                 else
                     startListRead(index, Unexpected(std::string()));
@@ -277,8 +300,8 @@ void downloaderproVC::startListRead(std::size_t index,
     const std::string cat = startListCategories[index];
     if (!athletes) {
         std::puts("I could not read");
-        // A list refused for its size is named on screen once the fetch is over; a list not
-        // published yet is no news.
+        // A list refused for its size or its time is named on screen once the fetch is over; a
+        // list not published yet is no news.
         if (!athletes.error().empty()) {
             std::puts(athletes.error().c_str());
             fetchRefusals_ << QString::fromStdString("The start list of " + cat +

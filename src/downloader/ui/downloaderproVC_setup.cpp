@@ -105,6 +105,9 @@ void downloaderproVC::buildControls() {
     locationCB->setEditable(true);
     siwicodeTF = named(new QLineEdit, "siwicodeTF");
     siwidataB = named(new QPushButton("Start lists"), "siwidataB");
+    cancelSiwidataB = named(new QPushButton("Cancel"), "cancelSiwidataB");
+    cancelSiwidataB->setToolTip("Stop fetching the start lists");
+    cancelSiwidataB->hide();
     addBaseB = named(new QPushButton("Add base"), "addBaseB");
     baseIV = named(new QLabel, "baseIV");
     baseIV->setPixmap(basePicture(false));
@@ -167,6 +170,7 @@ void downloaderproVC::buildControls() {
     for (QComboBox* box : {eventCB, locationCB, nameCB}) box->setMinimumWidth(textRoom);
     entry->setColumnStretch(1, 1);
     entry->setColumnStretch(3, 1);
+    entry->addWidget(cancelSiwidataB, 6, 2);
     entry->addWidget(siwidataB, 6, 3);
     auto* baseRow = new QHBoxLayout;
     baseRow->addWidget(baseIV);
@@ -217,6 +221,7 @@ void downloaderproVC::buildControls() {
     connect(bibTF, &QLineEdit::textChanged, this, [this] { validateNumberFields(); });
     connect(statusB, &QPushButton::clicked, this, [this] { checkHostStatus(); });
     connect(siwidataB, &QPushButton::clicked, this, [this] { fetchStartListsByCode(); });
+    connect(cancelSiwidataB, &QPushButton::clicked, this, [this] { cancelStartListFetch(); });
     connect(downloadTV->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { showSelectedRow(); });
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });

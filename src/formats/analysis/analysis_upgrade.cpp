@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/atomic_file.h"
+#include "core/available_memory.h"
+#include "core/byte_sizes.h"
 #include "core/file_identity.h"
 #include "core/file_urls.h"
 #include "core/guarded_rewrite.h"
@@ -132,29 +134,10 @@ std::string writeBack(const std::filesystem::path& file, const splittakerdata031
     return reason;
 }
 
-// Free memory as the kernel counts it (MemAvailable), or nothing when it cannot tell.
-std::optional<std::uint64_t> availableMemory() {
-    std::FILE* f = std::fopen("/proc/meminfo", "re");
-    if (!f) return std::nullopt;
-    char line[256];
-    std::optional<std::uint64_t> out;
-    while (std::fgets(line, sizeof line, f))
-        if (unsigned long long kb = 0; std::sscanf(line, "MemAvailable: %llu kB", &kb) == 1) {
-            out = static_cast<std::uint64_t>(kb) * 1024;
-            break;
-        }
-    std::fclose(f);
-    return out;
-}
-
 // The bytes, their parse and the record together, about what decoding a file costs at most.
 constexpr std::uint64_t kDecodeCostPerByte = 4;
 // Files below this are read without asking how much memory is free.
 constexpr std::uint64_t kMemoryCheckFrom = std::uint64_t{64} << 20;
-
-std::string megabytes(std::uint64_t bytes) {
-    return std::to_string((bytes + (1u << 19)) >> 20) + " MB";
-}
 
 }  // namespace
 
@@ -317,7 +300,7 @@ Expected<std::string, AnalysisReadError> readBytes(const std::filesystem::path& 
         if (const auto free = availableMemory(); free && size * kDecodeCostPerByte > *free)
             return Unexpected(AnalysisReadError{
                 validUtf8(file.string()) + ": not enough free memory to decode it (" +
-                megabytes(size * kDecodeCostPerByte) + " needed, " + megabytes(*free) + " free)"});
+                megabytesText(size * kDecodeCostPerByte) + " needed, " + megabytesText(*free) + " free)"});
     auto bytes = readWholeFile(file, analysisFileKind);
     if (!bytes) return Unexpected(AnalysisReadError{describeFileError(bytes.error())});
     return std::move(*bytes);

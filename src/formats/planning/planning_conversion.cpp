@@ -158,6 +158,17 @@ planningdatac_v6 currentPlanning(const Planning& p, std::vector<favInvervalSessi
 
 }  // namespace
 
+std::uint64_t upgradeGrowthBytes(const std::vector<athletesplanning_v1>& athletes) {
+    // The penalty records' list and its ten records, two counts, two times and a penalty.
+    constexpr std::uint64_t perRaceDate = sizeof(std::vector<pendata015>) +
+                                          penaltyDetailSlots * sizeof(pendata015) + 3 * sizeof(std::int64_t) +
+                                          2 * sizeof(double);
+    std::uint64_t dates = 0;
+    for (const athletesplanning_v1& a : athletes)
+        for (const yearsplannings_v1& season : a.year) dates += season.statisticsdata.racedata.date.size();
+    return dates * perRaceDate;
+}
+
 microsplanning_v5 weekFromSlots(const microsplanning_v1& old) {
     microsplanning_v5 week = weekCommon(old, old.number);
     for (std::size_t k = 0; k < old.data.size(); ++k) {

@@ -1,10 +1,16 @@
 #pragma once
 // Older planning layouts in the current one, every athlete, season and week converted.
 // Used by the planning upgrade; nothing here touches a file.
+#include <cstdint>
+
 #include "records/planning/planning_old_layouts.h"
 #include "records/planning/planning_records.h"
 
 namespace gt {
+
+// Layouts 1 and 2 knew no penalty details: each race date of their seasons' race statistics
+// becomes ten empty penalty records and five figures, this much memory beyond the old records.
+std::uint64_t upgradeGrowthBytes(const std::vector<athletesplanning_v1>& athletes);
 
 planningdatac_v6 toCurrentPlanning(const planningdatac_v5& old);
 planningdatac_v6 toCurrentPlanning(const planningdatac_v4& old);

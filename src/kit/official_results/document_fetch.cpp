@@ -27,13 +27,12 @@ FetchResult judgeReply(const QByteArray& bytes, int httpStatus, const QString& n
     return bytes;
 }
 
-void fetchPdfDocument(QNetworkAccessManager& network, const QUrl& url, const FileKind& kind,
-                      std::chrono::milliseconds timeout, QObject* context,
-                      std::function<void(FetchResult)> done) {
+QPointer<QNetworkReply> fetchPdfDocument(QNetworkAccessManager& network, const QUrl& url,
+                                         const FileKind& kind, const http::TransferTimes& times,
+                                         QObject* context, std::function<void(FetchResult)> done) {
     QNetworkRequest request(url);
-    request.setTransferTimeout(static_cast<int>(timeout.count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = network.get(request);
+    QNetworkReply* reply = http::send(network, request, times);
     auto body = std::make_shared<http::BoundedBody>();
     const auto maxBytes = static_cast<qint64>(std::min<std::uint64_t>(kind.maxBytes, INT64_MAX));
     http::collectBoundedBody(reply, maxBytes, body);
@@ -49,11 +48,22 @@ void fetchPdfDocument(QNetworkAccessManager& network, const QUrl& url, const Fil
                 return;
             }
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            // A transfer time-out aborts the reply as "cancelled"; nothing else here cancels.
-            const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError ||
-                                  reply->error() == QNetworkReply::TimeoutError;
+            switch (http::endingOf(reply)) {
+                case http::Ending::cancelled:
+                    done(Unexpected(FetchFailure{FetchFailure::Kind::cancelled, status,
+                                                 QStringLiteral("The download was cancelled.")}));
+                    return;
+                case http::Ending::idle:
+                case http::Ending::deadline:
+                    done(Unexpected(FetchFailure{
+                        FetchFailure::Kind::timeout, status,
+                        QStringLiteral("The service ") + http::endingText(reply) + QLatin1Char('.')}));
+                    return;
+                case http::Ending::ran:
+                    break;
+            }
             const QString error = reply->error() == QNetworkReply::NoError ? QString() : reply->errorString();
-            done(judgeReply(body->bytes, status, error, timedOut));
+            done(judgeReply(body->bytes, status, error, false));
         });
     // A reply whose context went away is not left running.
     QObject::connect(context, &QObject::destroyed, reply, [reply = QPointer<QNetworkReply>(reply)] {
@@ -61,6 +71,7 @@ void fetchPdfDocument(QNetworkAccessManager& network, const QUrl& url, const Fil
         reply->abort();
         reply->deleteLater();
     });
+    return reply;
 }
 
 }  // namespace gt::official

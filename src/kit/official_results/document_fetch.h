@@ -4,23 +4,23 @@
 // half-transferred file is a failure, never a document. A reply larger than its kind of document
 // may be is refused as soon as its length or its bytes show it, holding no more than that.
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
-#include <chrono>
 #include <functional>
 
 #include "core/atomic_file.h"
 #include "core/expected.h"
+#include "platform/http/transfer_times.h"
 
 class QNetworkAccessManager;
+class QNetworkReply;
 class QObject;
 
 namespace gt::official {
 
-inline constexpr std::chrono::milliseconds defaultFetchTimeout{30000};
-
 struct FetchFailure {
-    enum class Kind { network, timeout, httpStatus, notAPdf, tooLarge } kind;
+    enum class Kind { network, timeout, httpStatus, notAPdf, tooLarge, cancelled } kind;
     int httpStatus = 0;  // 0 when no reply came
     QString message;
 };
@@ -28,11 +28,11 @@ struct FetchFailure {
 using FetchResult = Expected<QByteArray, FetchFailure>;
 
 // Starts the request and returns at once; `done` runs once on `context`'s thread when the
-// reply is complete, failed, has sent nothing for `timeout`, or passed `kind`'s size. Nothing
-// runs after `context` is destroyed.
-void fetchPdfDocument(QNetworkAccessManager& network, const QUrl& url, const FileKind& kind,
-                      std::chrono::milliseconds timeout, QObject* context,
-                      std::function<void(FetchResult)> done);
+// reply is complete, failed, passed one of `times` or `kind`'s size, or was cancelled
+// (http::cancel on the reply handed back). Nothing runs after `context` is destroyed.
+QPointer<QNetworkReply> fetchPdfDocument(QNetworkAccessManager& network, const QUrl& url,
+                                         const FileKind& kind, const http::TransferTimes& times,
+                                         QObject* context, std::function<void(FetchResult)> done);
 
 // The judgement of a finished reply, apart from the network layer.
 FetchResult judgeReply(const QByteArray& bytes, int httpStatus, const QString& networkError, bool timedOut);

@@ -1,6 +1,7 @@
 #include "kit/official_results/results_sync.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include "core/log.h"
 #include "kit/official_results/official_documents.h"
@@ -33,17 +34,41 @@ QUrl ResultsSynchronisation::raceAnalysisAddress(const ResultsSyncRequest& reque
 
 void ResultsSynchronisation::start(const ResultsSyncRequest& request) {
     request_ = request;
+    running_ = true;
     // Without runs there is nothing to fill in, so nothing is fetched.
     if (!request_.firstRunPhase || !request_.serviceBase.isValid() || request_.serviceBase.host().isEmpty()) {
         if (request_.firstRunPhase) log("The results service address is not set: nothing was fetched");
-        QMetaObject::invokeMethod(this, &ResultsSynchronisation::finished, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ResultsSynchronisation::finish, Qt::QueuedConnection);
         return;
     }
     const QUrl address = officialResultsAddress(request_);
     log(QStringLiteral("THE URL ") + address.toString(QUrl::FullyEncoded));
     // The results document is fetched once: its bytes are both read and attached.
-    fetchPdfDocument(*network_, address, officialDocumentFileKind, request_.timeout, this,
-                     [this](FetchResult result) { resultsFetched(std::move(result)); });
+    fetch(address, &ResultsSynchronisation::resultsFetched);
+}
+
+void ResultsSynchronisation::cancel() {
+    if (!running_) return;
+    if (reply_) http::cancel(reply_);
+}
+
+void ResultsSynchronisation::fetch(const QUrl& address, void (ResultsSynchronisation::*then)(FetchResult)) {
+    reply_ = fetchPdfDocument(
+        *network_, address, officialDocumentFileKind, request_.times, this, [this, then](FetchResult result) {
+            reply_.clear();
+            if (!result && result.error().kind == FetchFailure::Kind::cancelled) {
+                log(QStringLiteral("The synchronisation was cancelled"));
+                // From the event loop, as every other ending.
+                QMetaObject::invokeMethod(this, &ResultsSynchronisation::finish, Qt::QueuedConnection);
+                return;
+            }
+            (this->*then)(std::move(result));
+        });
+}
+
+void ResultsSynchronisation::finish() {
+    running_ = false;
+    emit finished();
 }
 
 void ResultsSynchronisation::resultsFetched(FetchResult result) {
@@ -64,9 +89,7 @@ void ResultsSynchronisation::resultsFetched(FetchResult result) {
     emit resultsRead(rows, downloadResultsOfInterest(rows), problem);
     if (result) emit officialResultsDownloaded(*result);
 
-    const QUrl address = raceAnalysisAddress(request_);
-    fetchPdfDocument(*network_, address, officialDocumentFileKind, request_.timeout, this,
-                     [this](FetchResult analysis) { analysisFetched(std::move(analysis)); });
+    fetch(raceAnalysisAddress(request_), &ResultsSynchronisation::analysisFetched);
 }
 
 void ResultsSynchronisation::analysisFetched(FetchResult result) {
@@ -74,7 +97,7 @@ void ResultsSynchronisation::analysisFetched(FetchResult result) {
         emit officialAnalysisDownloaded(*result);
     else
         log(QStringLiteral("Race analysis not fetched: ") + result.error().message);
-    emit finished();
+    finish();
 }
 
 }  // namespace gt::official

@@ -5,12 +5,13 @@
 // resultsRead (match the rows to the runs, then show the results of interest), then
 // officialResultsDownloaded, then officialAnalysisDownloaded, then finished. A document whose
 // download fails is reported on the console and simply not handed back, so the screen keeps
-// the one it had.
+// the one it had. A synchronisation cancelled while it runs hands back nothing more and only
+// sends finished.
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
-#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ struct ResultsSyncRequest {
     QString category;
     std::optional<std::string> firstRunPhase;  // none: the session has no runs, nothing is fetched
     QStringList countries;                     // the screen's three-letter country codes
-    std::chrono::milliseconds timeout = defaultFetchTimeout;
+    http::TransferTimes times = http::transferTimes().document;
 };
 
 class ResultsSynchronisation : public QObject {
@@ -41,6 +42,9 @@ public:
 
     // Returns at once; the signals follow from the event loop. Call once.
     void start(const ResultsSyncRequest& request);
+    // Stops the document under way; finished follows from the event loop. Nothing when done.
+    void cancel();
+    bool isRunning() const { return running_; }
 
     // The addresses a request asks for (also printed when asked).
     static QUrl officialResultsAddress(const ResultsSyncRequest& request);
@@ -59,8 +63,13 @@ private:
     void resultsFetched(FetchResult result);
     void analysisFetched(FetchResult result);
 
+    void fetch(const QUrl& address, void (ResultsSynchronisation::*then)(FetchResult));
+    void finish();
+
     QNetworkAccessManager* network_ = nullptr;
     ResultsSyncRequest request_;
+    QPointer<QNetworkReply> reply_;
+    bool running_ = false;
 };
 
 }  // namespace gt::official

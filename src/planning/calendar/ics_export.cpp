@@ -11,6 +11,7 @@ extern "C" {
 }
 
 #include "core/atomic_file.h"
+#include "core/byte_sizes.h"
 
 namespace gt::planning {
 
@@ -98,9 +99,8 @@ std::optional<std::string> calendarLineRefusal(std::string_view text, const std:
         at = end + 1;
     }
     if (longest <= maxCalendarLineBytes) return std::nullopt;
-    const std::size_t mb = (longest + (1 << 19)) >> 20;
-    return fileName + " has a line of " + std::to_string(mb) +
-           " MB, longer than a calendar line can be (at most 1 MB): the file is left as it is";
+    return fileName + " has a line of " + megabytesText(longest) +
+           ", longer than a calendar line can be (at most 1 MB): the file is left as it is";
 }
 
 std::string emptyCalendarText(const std::string& name) {

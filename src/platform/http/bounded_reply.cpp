@@ -3,6 +3,8 @@
 #include <QNetworkReply>
 #include <algorithm>
 
+#include "core/byte_sizes.h"
+
 namespace gt::http {
 namespace {
 // What Qt may read ahead of the handler: a small window, so the limit counts nearly all the
@@ -10,7 +12,7 @@ namespace {
 constexpr qint64 readWindow = 1 << 20;
 
 QString megabytes(qint64 bytes) {
-    return QString::number(std::max<qint64>(1, (bytes + 500000) / 1000000));
+    return QString::fromStdString(megabytesText(static_cast<std::uint64_t>(std::max<qint64>(0, bytes))));
 }
 }  // namespace
 
@@ -50,10 +52,9 @@ QString tooLargeReplyText(const QString& kind, const BoundedBody& body, qint64 m
     const bool vowel = !kind.isEmpty() && QStringLiteral("aeiouAEIOU").contains(kind.front());
     const QString what = (vowel ? QStringLiteral("an ") : QStringLiteral("a ")) + kind;
     if (body.announced)
-        return QStringLiteral("The reply is too large to be %1 (%2 MB announced; at most %3 MB).")
+        return QStringLiteral("The reply is too large to be %1 (%2 announced; at most %3).")
             .arg(what, megabytes(body.refusedSize), limit);
-    return QStringLiteral("The reply is too large to be %1 (more than the %2 MB it may have).")
-        .arg(what, limit);
+    return QStringLiteral("The reply is too large to be %1 (more than the %2 it may have).").arg(what, limit);
 }
 
 }  // namespace gt::http

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/atomic_file.h"
+#include "core/byte_sizes.h"
 #include "core/log.h"
 
 namespace gt::net {
@@ -72,9 +73,10 @@ size_t writeToBuffer(char* data, size_t size, size_t count, void* user) {
         else if (length > 0)
             r->bytes->reserve(static_cast<qsizetype>(length));
     }
-    if (r->sink)
+    if (r->sink) {
         r->sink->receive(data, size * count);
-    else
+        if (r->sink->failed && r->sink->failed()) return 0;
+    } else
         r->bytes->append(data, static_cast<qsizetype>(size * count));
     r->total += static_cast<qint64>(size * count);
     return size * count;
@@ -130,7 +132,7 @@ QString nameOf(const QString& remotePath) {
 // was not downloaded"; when the server did not tell the size, that it passed the limit.
 QString overLimitText(const QByteArray& urlText, const FileKind& kind, qint64 announced, qint64 reached) {
     const std::string name = QUrl(QString::fromUtf8(urlText)).fileName(QUrl::FullyDecoded).toStdString();
-    const std::string limit = std::to_string(std::max<std::uint64_t>(1, (kind.maxBytes + 500000) / 1000000));
+    const std::string limit = megabytesText(kind.maxBytes);
     const std::string kindName(kind.name);
     const bool vowel =
         !kindName.empty() && std::string_view("aeiouAEIOU").find(kindName.front()) != std::string_view::npos;
@@ -140,13 +142,13 @@ QString overLimitText(const QByteArray& urlText, const FileKind& kind, qint64 an
         return QString::fromStdString(
             name + " is too large to be " + article + kindName + " file: " + std::to_string(reached) +
             " bytes arrived though the server announced " + std::to_string(announced) + ", more than the " +
-            limit + " MB " + article + kindName + " file may have: it was not downloaded further");
+            limit + " " + article + kindName + " file may have: it was not downloaded further");
     if (announced >= 0)
         return QString::fromStdString(tooLargeText(name, kind, static_cast<std::uint64_t>(announced)) +
-                                      ", more than the " + limit + " MB " + article + kindName +
+                                      ", more than the " + limit + " " + article + kindName +
                                       " file may have: it was not downloaded");
     return QString::fromStdString(name + " is too large to be " + article + kindName +
-                                  " file: it passed the " + limit + " MB " + article + kindName +
+                                  " file: it passed the " + limit + " " + article + kindName +
                                   " file may have and was not downloaded further");
 }
 
@@ -538,6 +540,8 @@ T FtpClient::report(const FtpOperation& op, T result) {
         observer_->ftpFailed(op, result.error());
     return result;
 }
+// Also told from the download into a file, in a file of its own.
+template Expected<void, FtpError> FtpClient::report(const FtpOperation&, Expected<void, FtpError>);
 
 Expected<QStringList, FtpError> FtpClient::list(const QString& remoteFolder) {
     auto url = urlFor(remoteFolder, true);
@@ -589,29 +593,16 @@ Expected<void, FtpError> FtpClient::downloadInto(const QString& remotePath, cons
     auto url = urlFor(remotePath);
     if (!url) return Unexpected(url.error());
     const FtpOperation op{FtpOperationKind::Download, url->toString(), {}};
+    return report(op, receiveInto(op, sink, kind));
+}
+
+Expected<void, FtpError> FtpClient::receiveInto(const FtpOperation& op, const DownloadSink& sink,
+                                                const FileKind& kind) {
     Transfer t;
     t.sink = &sink;
     t.limit = &kind;
-    auto done = perform(op, t);
-    Expected<void, FtpError> result;
-    if (!done) result = Unexpected(done.error());
-    return report(op, std::move(result));
-}
-
-Expected<void, FtpError> FtpClient::downloadToFile(const QString& remotePath, const QString& localPath) {
-    auto url = urlFor(remotePath);
-    if (!url) return Unexpected(url.error());
-    const FtpOperation op{FtpOperationKind::Copy, url->toString(), QUrl::fromLocalFile(localPath).toString()};
-    auto bytes = download(remotePath, anyServerFileKind, FtpOperationKind::Copy);
-    Expected<void, FtpError> result;
-    if (!bytes) {
-        result = Unexpected(bytes.error());
-    } else if (auto w = writeFileAtomically(localPath.toStdString(),
-                                            std::string_view(bytes->constData(), bytes->size()));
-               !w) {
-        result = Unexpected(FtpError{QString::fromStdString(w.error().path + ": " + w.error().reason)});
-    }
-    return report(op, std::move(result));
+    if (auto done = perform(op, t); !done) return Unexpected(done.error());
+    return {};
 }
 
 Expected<void, FtpError> FtpClient::upload(const QByteArray& bytes, const QString& remotePath) {

@@ -86,6 +86,7 @@ public:
 struct DownloadSink {
     std::function<void(qint64 size)> expect;  // first: the size the server told, -1 when it did not
     std::function<void(const char* data, std::size_t size)> receive;
+    std::function<bool()> failed{};  // asked after each piece: true ends the transfer there
 };
 
 // Why an upload that replaces a file did not: `declined` when the caller's check before the move
@@ -133,7 +134,8 @@ public:
     Expected<QByteArray, FtpError> download(const QString& remotePath, const FileKind& kind);
     Expected<void, FtpError> downloadInto(const QString& remotePath, const DownloadSink& sink,
                                           const FileKind& kind);
-    // Within anyServerFileKind, as copy.
+    // Within anyServerFileKind, as copy: the bytes go to the file as they arrive, and the file
+    // is written whole or not at all.
     Expected<void, FtpError> downloadToFile(const QString& remotePath, const QString& localPath);
     Expected<void, FtpError> upload(const QByteArray& bytes, const QString& remotePath);
     Expected<void, FtpError> uploadFile(const QString& localPath, const QString& remotePath);
@@ -184,6 +186,9 @@ private:
     Expected<QByteArray, FtpError> perform(const FtpOperation& op, Transfer& transfer);
     Expected<QByteArray, FtpError> download(const QString& remotePath, const FileKind& kind,
                                             FtpOperationKind reported);
+    // `op`'s source into `sink`, within `kind`, not reported.
+    Expected<void, FtpError> receiveInto(const FtpOperation& op, const DownloadSink& sink,
+                                         const FileKind& kind);
     Expected<std::optional<qint64>, UploadMoveError> replace(const FtpOperation& op, Transfer& upload,
                                                              const QString& temporaryPath,
                                                              const QString& remotePath,

@@ -13,6 +13,8 @@
 #include "local_http_server.h"
 #include "log_capture.h"
 #include "scripted_dialogs.h"
+#include "short_transfer_times.h"
+#include "small_disk.h"
 #include "support/waits.h"
 #include "temp_dir.h"
 
@@ -258,6 +260,120 @@ TEST_F(UpdateCheck, AnInstallerAlreadyThereIsNotReplaced) {
     EXPECT_EQ(dialogs->alerts[1].message, "Ups!");
     EXPECT_EQ(gt::test::readFile(file("Downloads/gk2023_2p0_installer_X86.dmg.zip")), "old");
     EXPECT_EQ(QDir(qdir() + "/Downloads").entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A zip archive's bytes as far as the check of its end goes: filler, then the end record.
+QByteArray zipArchive(int filler) {
+    return QByteArray(filler, 'z') + QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
+}
+
+// Only a whole installer is kept: one as long as it announced, or, announcing nothing, one that
+// ends as a zip archive does. A body cut short, announced or not, is removed and said.
+TEST_F(UpdateCheck, AnInstallerCutShortIsRemovedAndSaid) {
+    const QByteArray path = "/todownload/gk2023_2p0_installer_X86.dmg.zip";
+    const QByteArray whole = zipArchive(70000);
+    const struct {
+        const char* label;
+        gt::test::HttpReply reply;
+        QString problem;  // empty: kept
+    } cases[] = {
+        {"announced and whole", {200, whole}, {}},
+        {"no length and whole", {200, whole, false, {}, {}, 0, {}, -1, true}, {}},
+        {"announced, cut short",
+         {200, whole, false, {}, {}, 0, {}, 50000},
+         "The download was cut short: 50000 of the 70022 bytes announced arrived."},
+        {"no length, cut short",
+         {200, whole, false, {}, {}, 0, {}, 50000, true},
+         "The download was cut short: the 50000 bytes that arrived are no whole zip archive."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QDir(qdir() + "/Downloads").removeRecursively();
+        dialogs->alerts.clear();
+        replyWith(200, newer);
+        server.setReply(path, c.reply);
+        checkAndDownload();
+        ASSERT_EQ(dialogs->alerts.size(), 2u);
+        const QStringList left = QDir(qdir() + "/Downloads").entryList(QDir::Files | QDir::Hidden);
+        if (c.problem.isEmpty()) {
+            EXPECT_EQ(dialogs->alerts[1].message, "You have the latest version :)");
+            EXPECT_EQ(left, QStringList{"gk2023_2p0_installer_X86.dmg.zip"});
+            EXPECT_EQ(gt::test::readFile(file("Downloads/gk2023_2p0_installer_X86.dmg.zip")),
+                      whole.toStdString());
+            continue;
+        }
+        EXPECT_EQ(dialogs->alerts[1].message, "Ups!");
+        EXPECT_EQ(dialogs->alerts[1].informativeText,
+                  "There was an error downloading the installer. Try again or download it from our "
+                  "website.\n\nError: " +
+                      c.problem);
+        EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+    }
+}
+
+// An installer announcing more than an installer may be is refused at its headers, and one
+// larger than the Downloads folder's free space before it fills the disk.
+TEST_F(UpdateCheck, AnInstallerTooLargeForItsLimitOrTheDiskIsRefused) {
+    const QByteArray path = "/todownload/gk2023_2p0_installer_X86.dmg.zip";
+    replyWith(200, newer);
+    server.setReply(path, {200, "PK", false, {{"Content-Length", "3145728000"}}});
+    checkAndDownload();
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_TRUE(dialogs->alerts[1].informativeText.endsWith(
+        "Error: The installer is too large (3000 MB announced; at most 1024 MB)."))
+        << dialogs->alerts[1].informativeText.toStdString();
+    EXPECT_TRUE(QDir(qdir() + "/Downloads").entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    gt::test::SmallDisk disk(dir() / "small", std::size_t{1} << 20);
+    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs without root";
+    auto env = checker->environment();
+    env.downloadsFolder = qdir() + "/small";
+    checker = std::make_unique<gt::UpdateChecker>(env);
+    const struct {
+        const char* label;
+        gt::test::HttpReply reply;
+        QString said;
+    } cases[] = {
+        {"announced",
+         {200, zipArchive(2 << 20)},
+         "Error: The Downloads folder has 1 MB free; the installer needs 2 MB."},
+        {"not announced",
+         {200, zipArchive(2 << 20), false, {}, {}, 0, {}, -1, true},
+         "Error: the disk is full"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        dialogs->alerts.clear();
+        server.setReply(path, c.reply);
+        checkAndDownload();
+        ASSERT_EQ(dialogs->alerts.size(), 2u);
+        EXPECT_TRUE(dialogs->alerts[1].informativeText.endsWith(c.said))
+            << dialogs->alerts[1].informativeText.toStdString();
+        EXPECT_TRUE(QDir(qdir() + "/small").entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+// A version address and an installer address that answer and then drip a byte at a time are
+// held to their deadlines: the check only logs it, the download says it and keeps nothing.
+TEST_F(UpdateCheck, ServersThatDripPassTheirDeadlines) {
+    const gt::test::ShortTransferTimes times(std::chrono::milliseconds(400));
+    {
+        gt::test::LogCapture capture;
+        server.setReply("/api/version_copy.php", gt::test::dripping(newer + QByteArray(100000, ' ')));
+        check(true);
+        EXPECT_TRUE(dialogs->alerts.empty());
+        EXPECT_EQ(storedLastCheck(), lastCheck);
+        EXPECT_TRUE(
+            capture.contains("Update check: the version address took longer than the 1 s it may take"));
+    }
+    replyWith(200, newer);
+    server.setReply("/todownload/gk2023_2p0_installer_X86.dmg.zip", gt::test::dripping(zipArchive(100000)));
+    checkAndDownload();
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_TRUE(dialogs->alerts[1].informativeText.endsWith(
+        "Error: The server took longer than the 1 s it may take."))
+        << dialogs->alerts[1].informativeText.toStdString();
+    EXPECT_TRUE(QDir(qdir() + "/Downloads").entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(UpdateCheck, ProcessorThatFormsNoAddressDownloadsNothing) {

@@ -171,7 +171,7 @@ TEST_F(ReadAnalysisFilesTest, OversizedFilesAndFailingReadersAreErrorsNotTheEnd)
         messages.push_back(r.record ? "ok" : r.record.error().message);
     });
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0], "huge.gkx is too large to be an analysis file (107374 MB)");
+    EXPECT_EQ(messages[0], "huge.gkx is too large to be an analysis file (102400 MB)");
     EXPECT_EQ(messages[1], "ok");
 
     ReadAnalysisFilesOptions options;

@@ -89,7 +89,7 @@ TEST_F(FileCountsTest, AFileRefusedUnreadPrintsItsRefusalAndNoProgress) {
     gt::test::LogCapture log;
     const auto read = gt::readAnalysisFile(file("huge.gkx"));
     ASSERT_FALSE(read);
-    EXPECT_EQ(read.error().message, "huge.gkx is too large to be an analysis file (1074 MB)");
+    EXPECT_EQ(read.error().message, "huge.gkx is too large to be an analysis file (1024 MB)");
     EXPECT_EQ(log.lines(), std::vector<std::string>{read.error().message});
 }
 

@@ -262,7 +262,7 @@ TEST(KeyedArchive, OverSixtyFourMegabytesIsRefusedBeforeParsing) {
     bytes.replace(0, 5, "<?xml");
     const auto value = readKeyedArchive(bytes);
     ASSERT_FALSE(value);
-    EXPECT_EQ(value.error().message(), "the file is too large to be a keyed archive file (67 MB)");
+    EXPECT_EQ(value.error().message(), "the file is too large to be a keyed archive file (64 MB)");
 }
 
 // A root list of 200,000 references: every object read once, each array walked once, so the
@@ -292,7 +292,7 @@ TEST_F(KeyedArchiveFile, ReadsAFileAndRefusesAnOversizedOneUnread) {
     std::filesystem::resize_file(file("big.gkw"), maxArchiveBytes + 1);  // sparse: nothing written
     const auto big = readKeyedArchiveFile(file("big.gkw"));
     ASSERT_FALSE(big);
-    EXPECT_EQ(big.error().message(), "big.gkw is too large to be a keyed archive file (67 MB)");
+    EXPECT_EQ(big.error().message(), "big.gkw is too large to be a keyed archive file (64 MB)");
 
     EXPECT_FALSE(readKeyedArchiveFile(file("missing.gkw")));
 }

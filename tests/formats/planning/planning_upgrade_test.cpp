@@ -302,4 +302,27 @@ TEST_F(PlanningUpgradeTest, ThreeRacesOfLayoutTwoGetThreeEntriesInEveryAddedColu
     EXPECT_EQ(race.gates, (std::vector<std::int64_t>{20, 22, 24}));
 }
 
+// An old planning of 200,000 bare race dates (0.4 MB) would become two million empty penalty
+// records, over 240 MB: it is refused with the reason before one is made, the file is left as it
+// was, and the older layout that would fit it too is not tried.
+TEST_F(PlanningUpgradeTest, RaceDatesThatWouldOutgrowTheirFileAreRefused) {
+    gt::yearsplannings_v1 season{};
+    season.year = 2023;
+    season.statisticsdata.racedata.date.assign(200000, 0.0);
+    gt::planningdatac_v2 p{"Coach", {gt::athletesplanning_v1{"Ana", "", "", {}, {}, {season}}}, {}};
+    const auto path = file("team.planning");
+    const std::string stored = *gt::encodeDocument(p);
+    ASSERT_LT(stored.size(), 500000u);
+    writeFile(path, stored);
+
+    LogCapture log;
+    const auto upgraded = gt::convertPlanningtoNewVersion(path);
+    ASSERT_FALSE(upgraded);
+    EXPECT_EQ(upgraded.error().message,
+              "The planning was not upgraded: the planning's race statistics would take 241 MB once upgraded "
+              "(ten penalty records a race date), far more than its file of 0.4 MB can hold.");
+    EXPECT_EQ(readFile(path), stored);
+    EXPECT_FALSE(log.contains("try version 1"));
+}
+
 }  // namespace

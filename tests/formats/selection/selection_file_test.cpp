@@ -101,7 +101,7 @@ TEST_F(SelectionFileTest, ARefusedFilePrintsItsRefusalNotTheOlderLayouts) {
     LogCapture log;
     const auto read = readSelectionRaceFile(path);
     ASSERT_FALSE(read);
-    EXPECT_NE(read.error().message.find("huge.gksr is too large to be a selection series file (268 MB)"),
+    EXPECT_NE(read.error().message.find("huge.gksr is too large to be a selection series file (256 MB)"),
               std::string::npos)
         << read.error().message;
     EXPECT_EQ(log.lines(),

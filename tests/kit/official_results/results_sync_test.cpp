@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <optional>
 
@@ -10,6 +12,7 @@
 #include "kit/official_results/results_sync.h"
 #include "local_http_server.h"
 #include "results_pdf_fixture.h"
+#include "support/waits.h"
 
 namespace gt::official {
 namespace {
@@ -47,7 +50,7 @@ protected:
         r.category = "MK1";
         r.firstRunPhase = std::move(phase);
         r.countries = {"GBR", "CZE"};
-        r.timeout = std::chrono::milliseconds(300);
+        r.times = {std::chrono::milliseconds(300), std::chrono::seconds(60)};
         return r;
     }
 
@@ -145,7 +148,45 @@ TEST_F(ResultsSync, AServiceThatNeverAnswersTimesOut) {
     const auto got = run(request());
     EXPECT_EQ(server_.requestedPaths().size(), 2u);
     EXPECT_EQ(got.steps, (Steps{"rows", "finished"}));
-    EXPECT_TRUE(got.problem.contains("timed out")) << got.problem.toStdString();
+    EXPECT_EQ(got.problem, "The service sent nothing for 1 s.");
+}
+
+// A service that answers and then drips its documents a byte at a time is held to the whole
+// time a document may take, though it is never silent for long.
+TEST_F(ResultsSync, AServiceThatDripsItsDocumentsPassesTheirDeadline) {
+    server_.setReply(resultsPath, test::dripping(resultsPdf()));
+    server_.setReply(analysisPath, test::dripping(resultsPdf()));
+    auto r = request();
+    r.times = {std::chrono::seconds(60), std::chrono::milliseconds(400)};
+    const auto got = run(r);
+    EXPECT_EQ(server_.requestedPaths().size(), 2u);
+    EXPECT_EQ(got.steps, (Steps{"rows", "finished"}));
+    EXPECT_EQ(got.problem, "The service took longer than the 1 s it may take.");
+    EXPECT_TRUE(got.results.isEmpty());
+    EXPECT_TRUE(got.analysis.isEmpty());
+}
+
+// Cancelled while the results document drips in: nothing is handed back, the analysis is not
+// asked for, and finished still comes once.
+TEST_F(ResultsSync, ACancelledSynchronisationHandsBackNothing) {
+    server_.setReply(resultsPath, test::dripping(resultsPdf()));
+    server_.setReply(analysisPath, {200, resultsPdf()});
+    ResultsSynchronisation sync(&network_);
+    std::vector<std::string> steps;
+    QObject::connect(&sync, &ResultsSynchronisation::resultsRead, [&] { steps.push_back("rows"); });
+    QObject::connect(&sync, &ResultsSynchronisation::officialResultsDownloaded,
+                     [&] { steps.push_back("results"); });
+    QSignalSpy finished(&sync, &ResultsSynchronisation::finished);
+    sync.start(request());
+    EXPECT_TRUE(sync.isRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server_.requestedPaths().empty(); }, test::hangMs));
+    sync.cancel();
+    ASSERT_TRUE(finished.wait(test::hangMs));
+    EXPECT_FALSE(sync.isRunning());
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(server_.requestedPaths(), (std::vector<QByteArray>{resultsPath}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.count(), 1);
 }
 
 // A service announcing a document larger than any results PDF is cut off at its headers: the
@@ -156,7 +197,7 @@ TEST_F(ResultsSync, DocumentsLargerThanAPdfMayBeAreRefused) {
     server_.setReply(analysisPath, huge);
     const auto got = run(request());
     EXPECT_EQ(got.steps, (Steps{"rows", "finished"}));
-    EXPECT_EQ(got.problem, "The reply is too large to be a PDF (300 MB announced; at most 268 MB).");
+    EXPECT_EQ(got.problem, "The reply is too large to be a PDF (286 MB announced; at most 256 MB).");
 }
 
 TEST_F(ResultsSync, ASessionWithoutRunsFetchesNothing) {
@@ -170,7 +211,7 @@ TEST_F(ResultsSync, ASessionWithoutRunsFetchesNothing) {
 // bytes pass the limit, whether it announces a length, comes chunked or just streams until
 // the connection closes; a document at the limit is kept.
 TEST_F(ResultsSync, AReplyLargerThanItsKindIsRefused) {
-    const FileKind kind{"start list", 2000000};
+    const FileKind kind{"start list", std::uint64_t{2} << 20};
     QByteArray atLimit = "%PDF-1.7 ";
     atLimit.append(QByteArray(int(kind.maxBytes) - atLimit.size(), 'x'));
     const QByteArray over = atLimit + "x";
@@ -188,7 +229,7 @@ TEST_F(ResultsSync, AReplyLargerThanItsKindIsRefused) {
     } cases[] = {
         {"at the limit", {200, atLimit}, {}},
         {"length announced",
-         {200, over + QByteArray(1000000, 'x')},
+         {200, over + QByteArray((1 << 20) - 1, 'x')},
          "The reply is too large to be a start list (3 MB announced; at most 2 MB)."},
         {"streamed until closed", {200, over, false, {}, {}, 65536, {}, -1, true}, streamed},
         {"chunked",
@@ -200,7 +241,8 @@ TEST_F(ResultsSync, AReplyLargerThanItsKindIsRefused) {
         const QByteArray path = QByteArray("/") + QByteArray(c.label).replace(' ', '_');
         server_.setReply(path, c.reply);
         std::optional<FetchResult> got;
-        fetchPdfDocument(network_, server_.url(path), kind, std::chrono::seconds(20), &network_,
+        fetchPdfDocument(network_, server_.url(path), kind,
+                         {std::chrono::seconds(20), std::chrono::seconds(60)}, &network_,
                          [&](FetchResult r) { got = std::move(r); });
         QEventLoop loop;
         QTimer poll;

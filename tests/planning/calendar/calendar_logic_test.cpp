@@ -207,7 +207,7 @@ TEST_F(CalendarFiles, ALineLongerThanACalendarLineIsRefusedBeforeParsing) {
         std::string size;  // named in the refusal
     } cases[] = {
         {"one unfolded line of 8 MB", "DESCRIPTION:" + std::string(8u << 20, 'x'), true, "8 MB"},
-        {"2 MB folded into short lines", folded(2u << 20), true, "2 MB"},
+        {"2 MB folded into short lines", folded(2u << 20), true, "2.1 MB"},  // with the folds
         {"half a megabyte, folded", folded(512u << 10), false, ""},
         {"LF line ends, unfolded 3 MB", "DESCRIPTION:" + std::string(3u << 20, 'y'), true, "3 MB"},
     };

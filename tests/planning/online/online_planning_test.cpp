@@ -163,8 +163,8 @@ TEST_F(OnlinePlanning, APlanningLargerThanAPlanningFileIsRefusedUnread) {
     const auto out = load("Ana");
     EXPECT_FALSE(out.planning);
     EXPECT_TRUE(
-        capture.contains("slalom.planning is too large to be a planning file (2147 MB), more than the "
-                         "268 MB a planning file may have: it was not downloaded"));
+        capture.contains("slalom.planning is too large to be a planning file (2048 MB), more than the "
+                         "256 MB a planning file may have: it was not downloaded"));
     EXPECT_TRUE(capture.contains("JSONDecoder NO"));
     EXPECT_EQ(std::filesystem::file_size(path), std::uintmax_t{2} << 30);
 }

@@ -322,9 +322,9 @@ TEST_F(FtpClient, ADownloadOverItsKindsLimitIsRefusedBeforeItsBytesAreHeld) {
     gt::test::LocalFtpServer faulty(qdir() + "/root", kUser, kPassword, {control, commands});
     ASSERT_TRUE(faulty.running()) << faulty.output().toStdString();
     gt::net::FtpClient client({faulty.address(), kUser, kPassword, false, 5, 20});
-    const QByteArray big(3'000'000, 'b');
+    const QByteArray big(3 << 20, 'b');
     ASSERT_TRUE(client.upload(big, "plannings/big.planning"));
-    const gt::FileKind kind{"test", 1'000'000};
+    const gt::FileKind kind{"test", std::uint64_t{1} << 20};
     const struct {
         const char* label;
         bool sizeTold;
@@ -357,7 +357,8 @@ TEST_F(FtpClient, ADownloadOverItsKindsLimitIsRefusedBeforeItsBytesAreHeld) {
         EXPECT_EQ(whole.error().kind, gt::net::FtpErrorKind::TooLarge);
     }
     gt::test::setFtpFaults(control, {});
-    const auto within = client.download("plannings/big.planning", gt::FileKind{"test", 3'000'000});
+    const auto within =
+        client.download("plannings/big.planning", gt::FileKind{"test", std::uint64_t{3} << 20});
     ASSERT_TRUE(within) << within.error().message.toStdString();
     EXPECT_EQ(*within, big);
 }
@@ -508,6 +509,51 @@ TEST_F(FaultyFtpServer, AListingPastItsBytesOrNamesIsRefusedAtTheLimit) {
     }
 }
 
+// A download into a local file is written as it arrives and replaces the file only whole: a
+// server that does not tell the size still gives the whole file, and a transfer that breaks or
+// a file that is absent leaves the local file as it was, with no temporary beside it.
+TEST_F(FaultyFtpServer, ADownloadIntoAFileReplacesItOnlyWhole) {
+    const std::string remote(3 << 20, 'r');
+    gt::test::writeFile(file("root/plannings/slalom.planning"), remote);
+    const struct {
+        const char* label;
+        gt::test::FtpFaults faults;
+        const char* path;
+        bool whole;
+    } cases[] = {
+        {"size not told",
+         [] {
+             gt::test::FtpFaults f;
+             f.file = "slalom.planning";
+             f.refuseSize = true;
+             return f;
+         }(),
+         "plannings/slalom.planning", true},
+        {"dropped half-way",
+         [] {
+             gt::test::FtpFaults f;
+             f.file = "slalom.planning";
+             f.refuseSize = true;
+             f.dropDownloadAfter = 1 << 20;
+             return f;
+         }(),
+         "plannings/slalom.planning", false},
+        {"absent", {}, "plannings/none.planning", false},
+    };
+    QDir().mkpath(qdir() + "/local");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        gt::test::writeFile(file("local/slalom.planning"), "old");
+        gt::test::setFtpFaults(control, c.faults);
+        gt::net::FtpClient client(account());
+        const auto got = client.downloadToFile(c.path, qdir() + "/local/slalom.planning");
+        EXPECT_EQ(bool(got), c.whole) << (got ? "" : got.error().message.toStdString());
+        EXPECT_EQ(gt::test::readFile(file("local/slalom.planning")), c.whole ? remote : std::string("old"));
+        EXPECT_EQ(QDir(qdir() + "/local").entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"slalom.planning"});
+    }
+}
+
 TEST_F(FaultyFtpServer, AServerAnnouncingLessThanItSendsIsRefusedWithWhatArrived) {
     gt::test::writeFile(file("root/plannings/slalom.planning"), std::string(5'000'000, 'x'));
     gt::test::FtpFaults f;
@@ -515,7 +561,8 @@ TEST_F(FaultyFtpServer, AServerAnnouncingLessThanItSendsIsRefusedWithWhatArrived
     f.announceSize = 1000;
     gt::test::setFtpFaults(control, f);
     gt::net::FtpClient client(account());
-    const auto bytes = client.download("plannings/slalom.planning", gt::FileKind{"planning", 3'000'000});
+    const auto bytes =
+        client.download("plannings/slalom.planning", gt::FileKind{"planning", std::uint64_t{3} << 20});
     ASSERT_FALSE(bytes);
     EXPECT_EQ(bytes.error().kind, gt::net::FtpErrorKind::TooLarge);
     const std::string message = bytes.error().message.toStdString();
