@@ -55,3 +55,5 @@ BENCHMARK(BM_UpgradeOldPlanningOfBareRaceDates)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
