@@ -11,6 +11,17 @@
 
 namespace gt {
 
+namespace {
+std::function<void(const std::filesystem::path&)>& betweenLookAndOpen() {
+    static std::function<void(const std::filesystem::path&)> hook;
+    return hook;
+}
+}  // namespace
+
+void setBetweenLookAndOpenForTesting(std::function<void(const std::filesystem::path&)> hook) {
+    betweenLookAndOpen() = std::move(hook);
+}
+
 std::string notAFileText(const std::filesystem::path& file) {
     return "not a file: " + file.filename().string();
 }
@@ -24,6 +35,7 @@ std::optional<std::string> notARegularFile(const std::filesystem::path& file) {
 Expected<int, FileError> openRegularForReading(const std::filesystem::path& file) {
     // Looked at before the open: opening some devices has effects of its own.
     if (auto refusal = notARegularFile(file)) return Unexpected(FileError{file.string(), *refusal});
+    if (const auto& hook = betweenLookAndOpen()) hook(file);
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return Unexpected(FileError{file.string(), std::strerror(errno)});
     struct stat st {};

@@ -3,6 +3,7 @@
 // writes, and a device or a socket is no document either, so every reader of a file it was
 // given (dropped, chosen in a panel, met in a folder scan) checks it here first.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,5 +25,9 @@ std::optional<std::string> notARegularFile(const std::filesystem::path& file);
 // file: the open itself never waits, and what was opened is checked again, so a file swapped
 // for a pipe after the look is refused as well.
 Expected<int, FileError> openRegularForReading(const std::filesystem::path& file);
+
+// For tests: called between the look and the open, where another process may swap the file.
+// An empty function (the default) does nothing.
+void setBetweenLookAndOpenForTesting(std::function<void(const std::filesystem::path&)> hook);
 
 }  // namespace gt

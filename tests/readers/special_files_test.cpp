@@ -90,8 +90,7 @@ TEST_F(SpecialFiles, EveryReaderRefusesANamedPipeAtOnce) {
     }
 }
 
-// A pipe swapped in after the look is caught by the check of what was opened, and a regular
-// file still reads.
+// A regular file still reads, and whatever else is named is refused.
 TEST_F(SpecialFiles, OnlyARegularFileOpens) {
     gt::test::writeFile(dir() / "plain.csv", "a;b;c\n");
     auto plain = gt::openRegularForReading(dir() / "plain.csv");
@@ -108,6 +107,41 @@ TEST_F(SpecialFiles, OnlyARegularFileOpens) {
     EXPECT_EQ(gt::notARegularFile(dir()), "not a file: " + dir().filename().string());
     EXPECT_FALSE(gt::notARegularFile(dir() / "missing.csv"));  // the reader says "No such file"
     EXPECT_EQ(gt::readWholeFile("/dev/null").error().reason, "not a file: null");
+}
+
+// A regular file swapped for a pipe between the look and the open (another program renaming
+// one over it) is caught by the check of what was opened: the open never waits, and nothing
+// is read from the pipe.
+TEST_F(SpecialFiles, APipeSwappedInAfterTheLookIsRefused) {
+    const std::pair<std::string, Read> openers[] = {
+        {"the open itself",
+         [](const fs::path& p) {
+             auto opened = gt::openRegularForReading(p);
+             if (opened) ::close(*opened);
+             return opened ? std::string("opened") : opened.error().reason;
+         }},
+        {"a whole-file reader",
+         [](const fs::path& p) {
+             auto read = gt::readWholeFile(p);
+             return read ? std::string("read") : read.error().reason;
+         }},
+    };
+    for (const auto& [label, open] : openers) {
+        SCOPED_TRACE(label);
+        const fs::path swapped = dir() / "swapped.csv";
+        gt::test::writeFile(swapped, "a;b;c\n");
+        int swaps = 0;
+        gt::setBetweenLookAndOpenForTesting([&](const fs::path& file) {
+            ++swaps;
+            fs::remove(file);
+            pipe(file.filename().string());
+        });
+        const std::string error = readWithDeadline(swapped, open);
+        gt::setBetweenLookAndOpenForTesting({});
+        EXPECT_EQ(swaps, 1) << "the swap happened between the look and the open";
+        EXPECT_EQ(error, "not a file: swapped.csv");
+        fs::remove(swapped);
+    }
 }
 
 }  // namespace
