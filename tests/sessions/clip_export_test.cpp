@@ -5,6 +5,7 @@
 #include <QProcess>
 
 #include "platform/media/frame_reader.h"
+#include "support/clip_encoder.h"
 #include "platform/media/media_asset.h"
 #include "session_files.h"
 #include "sessions/clip_export.h"
@@ -35,10 +36,7 @@ QString ffprobe(const QStringList& args) {
 // A 10 s, 30 fps video with a tone, its frames numbered.
 fs::path tenSecondsWithSound(const fs::path& folder) {
     const fs::path out = folder / "R1.mov";
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel",
-                                            "error",        "-y",
-                                            "-f",           "lavfi",
+    const bool made = gt::test::runClipEncoder({"-f",           "lavfi",
                                             "-i",           "testsrc2=size=320x240:rate=30:duration=10",
                                             "-f",           "lavfi",
                                             "-i",           "sine=frequency=440:duration=10",
@@ -47,8 +45,7 @@ fs::path tenSecondsWithSound(const fs::path& folder) {
                                             "-g",           "30",
                                             "-c:a",         "aac",
                                             "-shortest",    QString::fromStdString(out.string())});
-    if (!ffmpeg.waitForFinished(gt::test::hangMs) || ffmpeg.exitCode() != 0) return {};
-    return out;
+    return made ? out : fs::path();
 }
 
 double meanDifference(const QImage& a, const QImage& b, QRect area) {

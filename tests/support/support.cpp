@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "clip_encoder.h"
 #include "log_capture.h"
 #include "scripted_dialogs.h"
 #include "settings_fixture.h"
@@ -102,8 +103,7 @@ bool ffmpegAvailable() {
     return !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty();
 }
 
-std::filesystem::path makeVideo(const std::filesystem::path& folder, const VideoSpec& spec) {
-    const auto out = folder / spec.name;
+QStringList videoArguments(const VideoSpec& spec, const QString& out) {
     QStringList filters;
     if (spec.drawFrameNumbers) {
         filters << QStringLiteral(
@@ -114,13 +114,7 @@ std::filesystem::path makeVideo(const std::filesystem::path& folder, const Video
             "geq=lum='if(lt(Y,16),255*mod(floor(N/pow(2,floor(X*10/W))),2),lum(X,Y))':"
             "cb='if(lt(Y,16),128,cb(X,Y))':cr='if(lt(Y,16),128,cr(X,Y))'");
     }
-    QStringList args{QStringLiteral("-hide_banner"),
-                     QStringLiteral("-loglevel"),
-                     QStringLiteral("error"),
-                     QStringLiteral("-y"),
-                     QStringLiteral("-f"),
-                     QStringLiteral("lavfi"),
-                     QStringLiteral("-i"),
+    QStringList args{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                      QStringLiteral("testsrc2=size=%1x%2:rate=%3:duration=%4")
                          .arg(spec.width)
                          .arg(spec.height)
@@ -138,13 +132,13 @@ std::filesystem::path makeVideo(const std::filesystem::path& folder, const Video
     args << QStringLiteral("-movflags")
          << (spec.indexFirst ? QStringLiteral("use_metadata_tags+faststart")
                              : QStringLiteral("use_metadata_tags"));
-    args << QString::fromStdString(out.string());
+    args << out;
+    return args;
+}
 
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), args);
-    if (!ffmpeg.waitForFinished(gt::test::hangMs) || ffmpeg.exitStatus() != QProcess::NormalExit ||
-        ffmpeg.exitCode() != 0)
-        return {};
+std::filesystem::path makeVideo(const std::filesystem::path& folder, const VideoSpec& spec) {
+    const auto out = folder / spec.name;
+    if (!runClipEncoder(videoArguments(spec, QString::fromStdString(out.string())))) return {};
     return out;
 }
 

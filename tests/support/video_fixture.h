@@ -1,6 +1,7 @@
 #pragma once
 // Small video fixtures made at test time with the ffmpeg command line.
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <optional>
 
@@ -21,6 +22,8 @@ struct VideoSpec {
 };
 
 bool ffmpegAvailable();
+// The ffmpeg arguments that make `spec` at `out` (the encoder's, as runClipEncoder takes them).
+QStringList videoArguments(const VideoSpec& spec, const QString& out);
 // Returns the file's path, or an empty path when ffmpeg failed (the test should fail then).
 std::filesystem::path makeVideo(const std::filesystem::path& folder, const VideoSpec& spec);
 

@@ -1,4 +1,5 @@
 #include "export_clips.h"
+#include "support/clip_encoder.h"
 #include "support/waits.h"
 
 #include <QProcess>
@@ -49,8 +50,8 @@ QString solidClip() {
     static const QString path = [] {
         const QString out = QString::fromStdString((folder() / "solid.mov").string());
         const bool ok =
-            run(QStringLiteral("ffmpeg"),
-                {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+            runClipEncoder(
+                {"-f", "lavfi", "-i",
                  "color=c=0x204060:size=320x240:rate=20:duration=3", "-c:v", "libx264", "-pix_fmt", "yuv420p",
                  "-metadata", "creation_time=2024-05-01T10:00:00.000000Z", "-metadata",
                  "description=Race day, gate 7", "-movflags", "use_metadata_tags", out});
@@ -72,11 +73,8 @@ QString rotatedClip() {
         // Stored turned clockwise; the rotation tag (set on a copy: a re-encode drops it) turns
         // it back for display.
         const bool ok =
-            run(QStringLiteral("ffmpeg"),
-                {"-hide_banner", "-loglevel", "error", "-y", "-i", upright, "-vf", "transpose=1", "-c:v",
-                 "libx264", "-pix_fmt", "yuv420p", turned}) &&
-            run(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-y", "-i", turned, "-c",
-                                           "copy", "-metadata:s:v:0", "rotate=90", out});
+            runClipEncoder({"-i", upright, "-vf", "transpose=1", "-c:v", "libx264", "-pix_fmt", "yuv420p", turned}) &&
+            runClipEncoder({"-i", turned, "-c", "copy", "-metadata:s:v:0", "rotate=90", out});
         return ok ? out : QString();
     }();
     return path;

@@ -20,6 +20,7 @@
 #include <numbers>
 
 #include "../screen_fixture.h"
+#include "support/clip_encoder.h"
 #include "analyzer/gauge2_view.h"
 #include "analyzer/overlays/line_overlay.h"
 #include "analyzer/overlays/sensor_readout.h"
@@ -583,17 +584,11 @@ TEST_F(LinesScreenTest, EachFrameIsTurnedUprightAsThePlayerShowsIt) {
     // A clip stored 128 × 64 and shown turned by its rotation: red block at (8, 8, 24, 24) as stored.
     const QString flat = qdir() + QStringLiteral("/flat.mov"),
                   turned = qdir() + QStringLiteral("/turned.mov");
-    QProcess make;
-    make.start(
-        QStringLiteral("ffmpeg"),
-        {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "color=black:s=128x64:r=10:d=0.3",
-         "-vf",
+    ASSERT_TRUE(gt::test::runClipEncoder(
+        {"-f", "lavfi", "-i", "color=black:s=128x64:r=10:d=0.3", "-vf",
          "drawbox=x=8:y=8:w=24:h=24:color=red@1:t=fill,drawbox=x=80:y=32:w=24:h=24:color=0x00FF00@1:t=fill",
-         "-c:v", "libx264", "-crf", "0", "-pix_fmt", "yuv444p", flat});
-    ASSERT_TRUE(make.waitForFinished(gt::test::hangMs) && make.exitCode() == 0);
-    make.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-y", "-i", flat, "-c",
-                                          "copy", "-metadata:s:v:0", "rotate=90", turned});
-    ASSERT_TRUE(make.waitForFinished(gt::test::hangMs) && make.exitCode() == 0);
+         "-c:v", "libx264", "-crf", "0", "-pix_fmt", "yuv444p", flat}));
+    ASSERT_TRUE(gt::test::runClipEncoder({"-i", flat, "-c", "copy", "-metadata:s:v:0", "rotate=90", turned}));
     const auto asset = media::MediaAsset::open(turned);
     ASSERT_TRUE(asset);
     ASSERT_NE(asset->rotation(), 0);

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 
 #include "media_clips.h"
+#include "support/clip_encoder.h"
 #include "platform/media/clip_cutter.h"
 #include "platform/media/composition.h"
 #include "platform/media/exporter.h"
@@ -164,11 +165,8 @@ TEST_F(MediaExport, CutsSourcesOfOtherPixelFormats) {
     ASSERT_FALSE(standard.isEmpty());
     const auto transcoded = [&](const char* name, const QStringList& codec) {
         const QString path = out(name);
-        QProcess p;
-        p.start(QStringLiteral("ffmpeg"),
-                QStringList{"-hide_banner", "-loglevel", "error", "-y", "-i", standard} + codec +
-                    QStringList{path});
-        return p.waitForFinished(gt::test::hangMs) && p.exitCode() == 0 ? path : QString();
+        return gt::test::runClipEncoder(QStringList{"-i", standard} + codec + QStringList{path}) ? path
+                                                                                                 : QString();
     };
     const QString sources[] = {
         standard,
@@ -365,10 +363,10 @@ TEST_F(MediaExport, StacksPicturesOfAnyFormatFrameByFrame) {
     ASSERT_FALSE(standard.isEmpty());
     const auto transcoded = [&](const char* name, const char* format) {
         const QString path = out(name);
-        QProcess p;
-        p.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-y", "-i", standard, "-c:v",
-                                           "libx264", "-preset", "veryfast", "-pix_fmt", format, path});
-        return p.waitForFinished(gt::test::hangMs) && p.exitCode() == 0 ? path : QString();
+        return gt::test::runClipEncoder(
+                   {"-i", standard, "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", format, path})
+                   ? path
+                   : QString();
     };
     struct Case {
         const char* name;

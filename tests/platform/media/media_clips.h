@@ -1,6 +1,6 @@
 #pragma once
-// Clips shared by the media tests: made once per test binary with the ffmpeg command line,
-// in a folder that lives as long as the binary.
+// Clips shared by the media tests: made once per build with the ffmpeg command line, in the
+// build's clip folder (see support/clip_encoder.h), and used by every test process that asks.
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -10,14 +10,12 @@
 
 namespace gt::test::media {
 
-std::filesystem::path sharedFolder();
-
 // 320x240, 20 fps, 3 s (60 frames), a keyframe every 25 frames, frame numbers drawn.
 QString standardClip();
 inline constexpr int standardFrames = 60;
 inline constexpr int standardFps = 20;
 
-// Made once per spec name in the shared folder.
+// Made once per build for each spec.
 QString sharedClip(const VideoSpec& spec);
 
 // 60 frames of uneven durations (30, 70 and 50 ms in turn) on a millisecond timescale.
@@ -27,7 +25,7 @@ struct VariableRateClip {
 };
 const VariableRateClip& variableRateClip();
 
-// A clip made by the ffmpeg command line in one or more runs, once per name: each run's
+// A clip made by the ffmpeg command line in one or more runs, once per build: each run's
 // arguments may name "{in}" (what the run before wrote) and "{out}" (what this run writes);
 // the last run writes the clip. Empty when ffmpeg failed.
 QString ffmpegClip(const QString& name, const std::vector<QStringList>& runs);

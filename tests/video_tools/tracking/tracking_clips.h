@@ -6,14 +6,12 @@
 #include <QStringList>
 #include <filesystem>
 #include "support/waits.h"
+#include "support/clip_encoder.h"
 
 namespace gt::tracking::test {
 
 inline bool runFfmpeg(const QStringList& args) {
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-y"} + args);
-    return ffmpeg.waitForFinished(gt::test::hangMs) && ffmpeg.exitStatus() == QProcess::NormalExit &&
-           ffmpeg.exitCode() == 0;
+    return gt::test::runClipEncoder(args);
 }
 
 inline QString pathText(const std::filesystem::path& p) {
