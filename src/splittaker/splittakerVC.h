@@ -112,6 +112,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The run video in a new player, opened off the window's thread.
+    void openRunVideo(const QString& path);
     // setup
     void buildLayout();
     QWidget* buildHeader();

@@ -172,15 +172,24 @@ void splittakerVC::importRunVideo(const QString& droppedPath) {
     session_.folderURL = info.absolutePath();
     videoname_ = info.fileName();
     recordVideoName(run_, videoname_.toStdString());
-    auto player = std::make_unique<media::Player>();
-    const auto opened = player->open(info.absoluteFilePath());
-    if (!opened) gt::log(QStringLiteral("The video could not be opened: ") + info.absoluteFilePath());
-    splitPlayer->setPlayer(player.get());
-    player_ = std::move(player);
-    videoHintL->setVisible(!player_->hasItem());
-    showKeysHelp();
+    openRunVideo(info.absoluteFilePath());
     detailsPUB->setEnabled(true);
     setFocus();
+}
+
+// The file is read on a thread of its own: a 4K run video takes a few hundred milliseconds to
+// open, which the window would otherwise stand still for.
+void splittakerVC::openRunVideo(const QString& path) {
+    auto player = std::make_unique<media::Player>();
+    media::Player* opening = player.get();
+    connect(opening, &media::Player::opened, this, [this] { videoHintL->setVisible(false); });
+    connect(opening, &media::Player::openFailed, this,
+            [path] { gt::log(QStringLiteral("The video could not be opened: ") + path); });
+    opening->openInBackground(path);
+    splitPlayer->setPlayer(opening);
+    player_ = std::move(player);
+    videoHintL->setVisible(true);
+    showKeysHelp();
 }
 
 void splittakerVC::markSplit(std::int64_t n) {
@@ -363,12 +372,7 @@ void splittakerVC::loadRunForEditing(std::size_t row) {
     if (session_.folderURL && !videoname_.isEmpty()) {
         const QString path = resolveVideoPath(*session_.folderURL, videoname_);
         if (!player_ || QFileInfo(player_->path()) != QFileInfo(path)) {
-            auto player = std::make_unique<media::Player>();
-            if (!player->open(path)) gt::log(QStringLiteral("The video could not be opened: ") + path);
-            splitPlayer->setPlayer(player.get());
-            player_ = std::move(player);
-            videoHintL->setVisible(!player_->hasItem());
-            showKeysHelp();
+            openRunVideo(path);
         }
     }
     athleteCB->setCurrentText(stored.names.empty() ? QString() : q(stored.names.front()));

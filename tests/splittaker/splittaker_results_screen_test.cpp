@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
+#include <thread>
 
 #include "../kit/official_results/results_pdf_fixture.h"
 #include "kit/official_results/results_sync.h"
@@ -23,6 +24,7 @@
 #include "support/log_capture.h"
 #include "support/short_transfer_times.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 
 using namespace gt;
 
@@ -442,7 +444,11 @@ TEST_F(ResultsOnScreen, ARunVideoDroppedOnThePlayer) {
     EXPECT_TRUE(outcome.entered);
     EXPECT_TRUE(outcome.taken);
     ASSERT_NE(vc->player(), nullptr);
-    EXPECT_TRUE(vc->player()->hasItem());
+    // The file is read off the window's thread, and its first frame follows.
+    QTRY_VERIFY_WITH_TIMEOUT(vc->player()->hasItem() && !vc->player()->isBusy(), gt::test::hangMs);
+    EXPECT_NE(media::lastStreamProbeThread(), std::this_thread::get_id());
+    EXPECT_EQ(test::readFrameNumber(vc->player()->currentFrame().image), 0);
+    EXPECT_TRUE(vc->videoHintL->isHidden());
 
     // A double click asks for the video instead.
     dialogs->cancelOpenPanel();

@@ -24,7 +24,7 @@ public:
             return;
         }
         fmt_.reset(raw);
-        if (avformat_find_stream_info(raw, nullptr) < 0) {
+        if (probeStreams(raw) < 0) {
             finish();
             return;
         }

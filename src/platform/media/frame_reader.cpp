@@ -437,18 +437,18 @@ MediaResult<std::unique_ptr<FrameReader>> FrameReader::open(const QString& path)
 }
 
 MediaResult<std::unique_ptr<FrameReader>> FrameReader::open(const QString& path, Options options) {
-    auto asset = MediaAsset::open(path);
-    if (!asset) return gt::Unexpected(asset.error());
+    auto probed = probeFile(path);
+    if (!probed) return gt::Unexpected(probed.error());
     readerOpened();  // before the decoder takes its share of the threads
     auto impl = std::make_unique<Impl>();
-    impl->info = asset->info();
+    impl->info = std::move(probed->info);
     impl->path = path.toStdString();
     impl->options = options;
     impl->shown = options.shown;
     impl->budget = options.budget ? options.budget : std::make_shared<FrameBudget>(options.cacheBytes);
     impl->cache.setLimit(impl->budget->share());
-    auto main = StreamDecoder::open(impl->path, impl->info.startPts, options.decoderThreads,
-                                    impl->threadPictureBytes());
+    auto main = StreamDecoder::open(std::move(probed->format), impl->path, impl->info.startPts,
+                                    options.decoderThreads, impl->threadPictureBytes());
     if (!main) return gt::Unexpected(main.error());
     impl->main = std::move(*main);
     impl->needsIndex =

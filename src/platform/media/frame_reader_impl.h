@@ -8,6 +8,7 @@
 
 #include "platform/media/frame_cache.h"
 #include "platform/media/frame_reader.h"
+#include "platform/media/probed_file.h"
 #include "platform/media/stream_decoder.h"
 
 namespace gt::media {

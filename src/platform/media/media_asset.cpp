@@ -2,10 +2,12 @@
 
 #include "core/regular_file.h"
 #include "platform/media/ffmpeg_handles.h"
+#include "platform/media/probed_file.h"
 
 extern "C" {
 #include <libavutil/display.h>
 }
+#include <atomic>
 #include <cmath>
 
 namespace gt::media {
@@ -55,9 +57,26 @@ int rotationOf(const AVStream* st) {
     return degrees < 0 ? degrees + 360 : degrees;
 }
 
+std::atomic<int> probes{0};
+std::atomic<std::thread::id> lastProbeThread{};
+
 }  // namespace
 
-MediaResult<MediaAsset> MediaAsset::open(const QString& path) {
+int probeStreams(AVFormatContext* format) {
+    probes.fetch_add(1, std::memory_order_relaxed);
+    lastProbeThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    return avformat_find_stream_info(format, nullptr);
+}
+
+int streamProbesMade() {
+    return probes.load(std::memory_order_relaxed);
+}
+
+std::thread::id lastStreamProbeThread() {
+    return lastProbeThread.load(std::memory_order_relaxed);
+}
+
+MediaResult<ProbedFile> probeFile(const QString& path) {
     ff::quietLogs();
     const std::string p = path.toStdString();
     if (auto refusal = notARegularFile(p)) return mediaError(MediaError::Kind::OpenFailed, {}, *refusal);
@@ -66,7 +85,7 @@ MediaResult<MediaAsset> MediaAsset::open(const QString& path) {
         return mediaError(MediaError::Kind::OpenFailed, p,
                           "cannot open the file (" + ff::errorText(err) + ")");
     ff::InputContext fmt(raw);
-    if (int err = avformat_find_stream_info(fmt.get(), nullptr); err < 0)
+    if (int err = probeStreams(fmt.get()); err < 0)
         return mediaError(MediaError::Kind::OpenFailed, p,
                           "not a readable media file (" + ff::errorText(err) + ")");
     const AVCodec* codec = nullptr;
@@ -75,8 +94,8 @@ MediaResult<MediaAsset> MediaAsset::open(const QString& path) {
         return mediaError(MediaError::Kind::NoVideo, p, "the file has no video stream that can be decoded");
     const AVStream* st = fmt->streams[index];
 
-    MediaAsset asset;
-    MediaAssetInfo& info = asset.info_;
+    ProbedFile probed;
+    MediaAssetInfo& info = probed.info;
     info.path = path;
     info.container = QString::fromUtf8(fmt->iformat->name);
     info.codec = QString::fromUtf8(codec->name);
@@ -97,6 +116,15 @@ MediaResult<MediaAsset> MediaAsset::open(const QString& path) {
         info.duration = MediaTime::zero(info.timescale);
     appendTags(info.metadata, fmt->metadata);
     appendTags(info.metadata, st->metadata);
+    probed.format = std::move(fmt);
+    return probed;
+}
+
+MediaResult<MediaAsset> MediaAsset::open(const QString& path) {
+    auto probed = probeFile(path);
+    if (!probed) return gt::Unexpected(probed.error());
+    MediaAsset asset;
+    asset.info_ = std::move(probed->info);
     return asset;
 }
 

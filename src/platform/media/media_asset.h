@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -68,5 +69,10 @@ public:
 private:
     MediaAssetInfo info_;
 };
+
+// Test hooks: how many times this process has probed a file's streams (the costly part of an
+// open: some 200 ms at 4K), and on which thread it last did.
+int streamProbesMade();
+std::thread::id lastStreamProbeThread();
 
 }  // namespace gt::media

@@ -1,6 +1,9 @@
 #include "platform/media/player.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 
@@ -139,18 +142,56 @@ MediaResult<void> Player::open(const Composition& composition) {
     return openReader(segment.source, segment.sourceStart, segment.duration);
 }
 
-MediaResult<void> Player::openReader(const QString& path, MediaTime start, MediaTime length) {
+void Player::clearForOpen() {
     stopClock();
     ++token_;
+    opening_ = false;
     inFlight_ = false;
     queue_.clear();
     pendingTarget_.reset();
     show({}, {}, {});
     asset_.reset();
+}
+
+FrameReader::Options Player::readerOptions() const {
     FrameReader::Options options;
     options.budget = budget_;
     options.shown = shown_;
-    auto reader = FrameReader::open(path, options);
+    return options;
+}
+
+MediaResult<void> Player::openReader(const QString& path, MediaTime start, MediaTime length) {
+    clearForOpen();
+    return adoptReader(FrameReader::open(path, readerOptions()), path, start, length);
+}
+
+void Player::openInBackground(const QString& path) {
+    clearForOpen();
+    opening_ = true;
+    using Opened = MediaResult<std::unique_ptr<FrameReader>>;
+    QThreadPool::globalInstance()->start([self = QPointer<Player>(this), token = token_, path,
+                                          options = readerOptions()] {
+        auto reader = std::make_shared<Opened>(FrameReader::open(path, options));
+        // Back on the main thread, where the player lives; a player gone or opening another
+        // file meanwhile lets the reader go.
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, token, path, reader] {
+                if (!self || self->token_ != token) return;
+                self->opening_ = false;
+                if (auto adopted = self->adoptReader(std::move(*reader), path, {}, {}); !adopted) {
+                    emit self->openFailed(QString::fromStdString(adopted.error().message()));
+                    emit self->settled();
+                    return;
+                }
+                emit self->opened();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+MediaResult<void> Player::adoptReader(MediaResult<std::unique_ptr<FrameReader>> reader, const QString& path,
+                                      MediaTime start, MediaTime length) {
     if (!reader) {
         emit frameChanged();
         return gt::Unexpected(reader.error());

@@ -57,6 +57,12 @@ public:
     // Opens a video and shows its first frame. On failure the player holds no item and shows
     // nothing; the error says why.
     MediaResult<void> open(const QString& path);
+    // Opens a video as open(path) does, the file read on a thread of its own: the caller goes on
+    // at once (isBusy() meanwhile), and opened() or openFailed() follows. An open asked later,
+    // of either kind, supersedes it.
+    void openInBackground(const QString& path);
+    // True from openInBackground until its opened() or openFailed().
+    bool isOpening() const { return opening_; }
     // Opens the one segment of a composition's one track as a video of its own: time 0 is the
     // segment's start in its source, its duration the segment's, and the end of the item its
     // end. The asset's facts (metadata included) are the source's, with that duration. Any other
@@ -110,7 +116,7 @@ public:
     int stepsServedAhead() const { return stepsServedAhead_.load(std::memory_order_relaxed); }
 
     // True while requests are being decoded (for tests and busy indicators).
-    bool isBusy() const { return inFlight_ || !queue_.empty(); }
+    bool isBusy() const { return opening_ || inFlight_ || !queue_.empty(); }
 
 signals:
     void frameChanged();                           // currentFrame() holds a new picture
@@ -119,6 +125,8 @@ signals:
     void rateChanged(double rate);
     void failed(QString message);  // a frame could not be decoded
     void settled();                // every request asked of it is done (isBusy() is false)
+    void opened();                 // the video of openInBackground is open; its first frame follows
+    void openFailed(QString message);  // the video of openInBackground could not be opened
 
 private:
     enum class Op { At, Next, Previous, PlayTo };
@@ -136,8 +144,16 @@ private:
     void stopClock();
 
     MediaResult<void> openReader(const QString& path, MediaTime start, MediaTime length);
+    // Forgets the item and every request, ready for the next; a background open under way is
+    // superseded.
+    void clearForOpen();
+    FrameReader::Options readerOptions() const;
+    // Plays what FrameReader::open gave (or, for an error, holds no item).
+    MediaResult<void> adoptReader(MediaResult<std::unique_ptr<FrameReader>> reader, const QString& path,
+                                  MediaTime start, MediaTime length);
 
     std::optional<MediaAssetInfo> asset_;
+    bool opening_ = false;
     MediaTime stretchStart_;  // in the source: where time 0 lies (invalid for a whole file)
     MediaTime stretchEnd_;    // in the source: where the item ends
     std::shared_ptr<FrameBudget> budget_;

@@ -4,6 +4,7 @@
 
 #include "core/regular_file.h"
 #include "platform/media/frame_budget.h"
+#include "platform/media/probed_file.h"
 
 extern "C" {
 #include <libavutil/imgutils.h>
@@ -131,19 +132,27 @@ MediaResult<std::unique_ptr<StreamDecoder>> StreamDecoder::open(const std::strin
                                                                 std::int64_t startPts, int threads,
                                                                 std::int64_t threadPictureBytes) {
     ff::quietLogs();
-    std::unique_ptr<StreamDecoder> d(new StreamDecoder);
-    d->path_ = path;
-    d->startPts_ = startPts;
-    d->fixedThreads_ = threads;
-    d->threadPictureBytes_ = threadPictureBytes;
     if (auto refusal = notARegularFile(path)) return mediaError(MediaError::Kind::OpenFailed, {}, *refusal);
     AVFormatContext* raw = nullptr;
     if (int r = avformat_open_input(&raw, path.c_str(), nullptr, nullptr); r < 0)
         return mediaError(MediaError::Kind::OpenFailed, path,
                           "cannot open the file (" + ff::errorText(r) + ")");
-    d->fmt_.reset(raw);
-    if (int r = avformat_find_stream_info(raw, nullptr); r < 0)
+    ff::InputContext fmt(raw);
+    if (int r = probeStreams(raw); r < 0)
         return mediaError(MediaError::Kind::OpenFailed, path, "not a readable media file");
+    return open(std::move(fmt), path, startPts, threads, threadPictureBytes);
+}
+
+MediaResult<std::unique_ptr<StreamDecoder>> StreamDecoder::open(ff::InputContext probed, const std::string& path,
+                                                                std::int64_t startPts, int threads,
+                                                                std::int64_t threadPictureBytes) {
+    std::unique_ptr<StreamDecoder> d(new StreamDecoder);
+    d->path_ = path;
+    d->startPts_ = startPts;
+    d->fixedThreads_ = threads;
+    d->threadPictureBytes_ = threadPictureBytes;
+    d->fmt_ = std::move(probed);
+    AVFormatContext* raw = d->fmt_.get();
     d->stream_ = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, &d->codec_, 0);
     if (d->stream_ < 0 || !d->codec_)
         return mediaError(MediaError::Kind::NoVideo, path,

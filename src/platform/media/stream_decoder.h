@@ -32,6 +32,10 @@ public:
     static MediaResult<std::unique_ptr<StreamDecoder>> open(
         const std::string& path, std::int64_t startPts, int threads,
         std::int64_t threadPictureBytes = defaultThreadPictureBytes);
+    // The same on a file opened and probed already (probeFile), read from where the probe left it.
+    static MediaResult<std::unique_ptr<StreamDecoder>> open(
+        ff::InputContext probed, const std::string& path, std::int64_t startPts, int threads,
+        std::int64_t threadPictureBytes = defaultThreadPictureBytes);
 
     AVStream* stream() const { return st_; }
     AVFormatContext* format() const { return fmt_.get(); }

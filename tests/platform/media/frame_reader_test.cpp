@@ -274,6 +274,30 @@ TEST(FrameReader, OpensEveryContainerAndSeeksInIt) {
     }
 }
 
+// The open reads the streams' facts once, for the facts the reader gives and for its decoder:
+// at 4K each probe is some 200 ms of the caller's time. The decoder reads on from where the
+// probe left the file and still finds the first frame.
+TEST(FrameReader, OpensWithOneProbeOfTheStreams) {
+    for (const char* name : {"seek.mp4", "seek.mpg", "standard.mov"}) {
+        gt::test::VideoSpec spec;
+        spec.name = name;
+        spec.seconds = 3.0;
+        spec.gop = 25;
+        const QString path = clips::sharedClip(spec);
+        ASSERT_FALSE(path.isEmpty()) << name;
+        FrameReader::Options options;
+        options.decodeAhead = false;  // no second decoder of its own
+        const int before = streamProbesMade();
+        auto reader = FrameReader::open(path, options);
+        ASSERT_TRUE(reader) << name << ": " << reader.error().message();
+        EXPECT_EQ(streamProbesMade() - before, 1) << name;
+        EXPECT_EQ((*reader)->info().size, QSize(320, 240)) << name;
+        auto first = (*reader)->frameAt(frameTime(0));
+        ASSERT_TRUE(first) << name << ": " << first.error().message();
+        EXPECT_EQ(gt::test::readFrameNumber(first->image), 0) << name;
+    }
+}
+
 TEST(FrameReader, StopsWhenCancelled) {
     auto reader = openReader(clips::standardClip());
     ASSERT_TRUE(reader);
