@@ -3,6 +3,10 @@
 // and open on the imported folder of the same 2,000 files, beside a one-file parse of the same
 // file; the table's repaint after each save is timed apart. Limit: at most 5 ms (median) in each
 // case.
+// Then a mark saved on sessions of 0.5, 12 and 50 MB (long sensor recordings), as the run analysis
+// notes it: the main thread's CPU time from the note until the row is in the index (the file is
+// read on a thread of its own, its row's fields alone), beside the whole decode of the same file
+// that the index made before, taken in turns. Limit: at most 5 ms on the main thread (median).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,12 +16,16 @@
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "analysis_tree.h"
 #include "app/app_state.h"
 #include "app/session_index/session_index.h"
+#include "core/atomic_file.h"
+#include "records/coding/coding.h"
 #include "formats/sessions/sessions.h"
 #include "sessions/sessionVC.h"
 
@@ -146,6 +154,85 @@ void BM_SessionSavedLibraryOnFolder(benchmark::State& state) {
     gt::installAppState(nullptr);
 }
 BENCHMARK(BM_SessionSavedLibraryOnFolder)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// A session of about `megabytes`, its runs' boat-motion recordings as long as that takes.
+std::filesystem::path sessionOfSize(double megabytes) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("gt_bench_saved_" + std::to_string(int(megabytes * 10)) + ".gkx");
+    const double perSample = double(gt::encodeDocument(sessionFile(1, 2000))->size() -
+                                    gt::encodeDocument(sessionFile(1, 1000))->size()) /
+                             1000.0;
+    const double base = double(gt::encodeDocument(sessionFile(1, 0))->size());
+    const int samples = std::max(0, int((megabytes * 1e6 - base) / perSample));
+    (void)gt::writeFileAtomically(path, *gt::encodeDocument(sessionFile(1, samples)));
+    return path;
+}
+
+// Arguments: the file's size in tenths of a MB.
+void BM_MarkSavedOnALargeSession(benchmark::State& state) {
+    const double megabytes = double(state.range(0)) / 10;
+    const auto file = sessionOfSize(megabytes);
+    gt::AppState app;
+    gt::installAppState(&app);
+    gt::noteSessionSaved(app, file);
+    if (app.sessionIndex.size() != 1) return state.SkipWithError("the session was not indexed");
+    gt::SessionImportOptions whole;
+    whole.workers = 1;
+    std::vector<double> mainCpu, untilApplied, wholeDecode;
+    const auto decodeWhole = [&] {
+        const auto t0 = Clock::now();
+        const gt::SessionImport one = gt::indexAnalysisFiles({file}, {}, whole);
+        wholeDecode.push_back(ms(Clock::now() - t0));
+        return one.rows.size() == 1;
+    };
+    const auto noteAsAtAMark = [&] {
+        const gt::eventdataRef before = app.sessionIndex.front();
+        const auto t0 = Clock::now();
+        const double cpu0 = threadCpuMs();
+        gt::noteSessionSaved(file);
+        // Idle between the checks: the loop waits in the system, costing the thread nothing.
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (app.sessionIndex.front() != before) loop.quit();
+        });
+        check.start(1);
+        loop.exec();
+        mainCpu.push_back(threadCpuMs() - cpu0);
+        untilApplied.push_back(ms(Clock::now() - t0));
+    };
+    int turn = 0;
+    for (auto _ : state) {
+        // Who goes first turns round, so neither always meets a warmer cache.
+        if (turn++ % 2 == 0) noteAsAtAMark();
+        if (!decodeWhole()) return state.SkipWithError("the whole decode failed");
+        if (turn % 2 == 0) noteAsAtAMark();
+    }
+    state.counters["file_MB"] = double(std::filesystem::file_size(file)) / 1e6;
+    gt::installAppState(nullptr);
+    std::filesystem::remove(file);
+    const double m = median(mainCpu);
+    state.counters["main_thread_cpu_ms"] = m;
+    state.counters["until_applied_ms"] = median(untilApplied);
+    state.counters["whole_decode_ms"] = median(wholeDecode);
+    std::cerr << "a mark on " << megabytes << " MB: main thread " << m << " ms (limit " << limitMs
+              << "), the row applied after " << median(untilApplied) << " ms; the whole decode "
+              << median(wholeDecode) << " ms\n";
+    if (m > limitMs) {
+        const std::string failure = "a mark on a " + std::to_string(megabytes) + " MB session takes " +
+                                    std::to_string(m) + " ms of the main thread, more than " +
+                                    std::to_string(limitMs) + " (the whole decode " +
+                                    std::to_string(median(wholeDecode)) + " ms)";
+        state.SkipWithError(failure.c_str());
+    }
+}
+BENCHMARK(BM_MarkSavedOnALargeSession)->Arg(5)->Arg(120)->Arg(500)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -371,7 +371,8 @@ TEST_F(DownloaderScreen, aDownloadsAnalysisFileJoinsTheSessionLibrary) {
     };
 
     vc->startB->click();
-    ASSERT_EQ(libraryRows().size(), 1u);
+    // The saved file is read for its row off the window's thread.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return libraryRows().size() == 1; }, gt::test::hangMs));
     EXPECT_EQ(libraryRows()[0]->athletes, QStringList{"Ann"});
     EXPECT_EQ(libraryRows()[0]->locationplace, "Tacen");
     EXPECT_FALSE(libraryRows()[0]->hasfixcams);
@@ -383,8 +384,8 @@ TEST_F(DownloaderScreen, aDownloadsAnalysisFileJoinsTheSessionLibrary) {
     vc->tickOnce();
     EXPECT_EQ(vc->rows()[0].status, "Downloaded");
     ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(folder / clip); }, gt::test::hangMs));
-    ASSERT_EQ(libraryRows().size(), 1u);
-    EXPECT_TRUE(libraryRows()[0]->hasfixcams);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return libraryRows().size() == 1 && libraryRows()[0]->hasfixcams; },
+                                gt::test::hangMs));
     EXPECT_EQ(state->sessionIndex.size(), 1u);
     vc->startB->click();
 }

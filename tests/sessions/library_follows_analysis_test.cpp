@@ -80,7 +80,8 @@ TEST_F(LibraryFollowsAnalysis, ATagWrittenByTheRunAnalysisShowsInTheOpenLibrary)
     ASSERT_FALSE(HasFatalFailure());
     tag(QStringLiteral("Late on 4"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !analyzer->isSavingMarks(); }, gt::test::hangMs));
-    QApplication::processEvents();
+    // The saved file is read for its row off the window's thread.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !libraryTags().isEmpty(); }, gt::test::hangMs));
     EXPECT_EQ(library->allRows().size(), 1u) << "the file's row replaced, not added";
     EXPECT_EQ(libraryTags(), QStringList{"Late on 4"});
     EXPECT_TRUE(offered(QStringLiteral("Late on 4")));

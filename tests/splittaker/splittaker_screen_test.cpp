@@ -209,6 +209,8 @@ TEST_F(SplitTakerScreen, TimesTwoRunsFromTheKeyboardAndSavesThem) {
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QFileInfo::exists(copy));
     // The session library lists the saved session once, after both saves; the autosave is none.
+    // Each save is read for its row off the window's thread.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->sessionIndex.empty(); }, gt::test::hangMs));
     ASSERT_EQ(state->sessionIndex.size(), 1u);
     EXPECT_EQ(localPathOf(state->sessionIndex[0]->fileurl), file("splits_MK1_H1.gkx"));
 }

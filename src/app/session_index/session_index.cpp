@@ -1,10 +1,14 @@
 #include "app/session_index/session_index.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
 #include <algorithm>
+#include <memory>
 
 #include "app/app_state.h"
 #include "app/session_index/session_browser.h"
 #include "core/file_urls.h"
+#include "formats/sessions/session_index_fields.h"
 
 namespace gt {
 
@@ -34,13 +38,17 @@ void appendSessionImport(AppState& state, const SessionImport& import) {
     markBoatMotion(state.sessionIndex, import.boatMotionFolders);
 }
 
+SessionImport readSavedSession(const std::filesystem::path& file) {
+    SessionImportOptions options;
+    options.workers = 1;
+    options.read = readSessionIndexFields;
+    return indexAnalysisFiles({file}, {}, options);
+}
+
 // Only the written file is read again, and its row found by its key: the run analysis saves at
 // each mark, and the index may hold thousands of sessions. The new row is marked by its own
 // folder; the other rows keep the marks their import gave them.
-void noteSessionSaved(AppState& state, const std::filesystem::path& file) {
-    SessionImportOptions options;
-    options.workers = 1;
-    SessionImport import = indexAnalysisFiles({file}, {}, options);
+void applySavedSession(AppState& state, const std::filesystem::path& file, const SessionImport& import) {
     if (import.rows.empty()) return;
     const eventdataRef row = import.rows.front();
     const std::string key = import.rowKeys.empty() ? SessionRowKeys::keyOf(file) : import.rowKeys.front();
@@ -59,8 +67,32 @@ void noteSessionSaved(AppState& state, const std::filesystem::path& file) {
     if (SessionBrowser* browser = currentSessionBrowser()) browser->sessionSaved(row, key);
 }
 
+void noteSessionSaved(AppState& state, const std::filesystem::path& file) {
+    applySavedSession(state, file, readSavedSession(file));
+}
+
+namespace {
+// One reader for every save: the saves of one file are read and applied in the order they
+// were made, so the index ends with the last.
+QThreadPool& savedSessionReader() {
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool(qApp);
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
+}
+}  // namespace
+
 void noteSessionSaved(const std::filesystem::path& file) {
-    if (hasAppState()) noteSessionSaved(appState(), file);
+    if (!hasAppState() || !qApp) return;
+    QThreadPool& reader = savedSessionReader();
+    reader.start([file] {
+        auto import = std::make_shared<SessionImport>(readSavedSession(file));
+        QMetaObject::invokeMethod(
+            qApp, [file, import] { if (hasAppState()) applySavedSession(appState(), file, *import); },
+            Qt::QueuedConnection);
+    });
 }
 
 }  // namespace gt

@@ -29,9 +29,16 @@ void appendSessionImport(AppState& state, const SessionImport& import);
 
 // An analysis file a screen of this program has just written: its row replaces the index's row
 // of the same file, or joins the index, so the session browser shows it when it next opens; an
-// open browser shows it at once. A file that cannot be read back changes nothing. Main thread.
+// open browser shows it at once. A file that cannot be read back changes nothing. Only the
+// fields of the row are decoded (readSessionIndexFields). Main thread.
 void noteSessionSaved(AppState& state, const std::filesystem::path& file);
-// The same on the program's state, when there is one.
+// The same on the program's state, when there is one, the file read on a thread of its own and
+// the row applied on the main thread after: a screen that saves at every mark never waits for
+// a large session to be read back. Saves are applied in the order they were noted.
 void noteSessionSaved(const std::filesystem::path& file);
+
+// The two halves: the row of the written file (any thread), and its place in the index.
+SessionImport readSavedSession(const std::filesystem::path& file);
+void applySavedSession(AppState& state, const std::filesystem::path& file, const SessionImport& import);
 
 }  // namespace gt
