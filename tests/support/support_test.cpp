@@ -1,9 +1,19 @@
 // The video fixture is what every media test stands on: its frames must carry readable numbers
-// and its files the metadata tags asked for.
+// and its files the metadata tags asked for; its clips are made once for the build, one encoder
+// at a time.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 
+#include "support/clip_encoder.h"
 #include "support/waits.h"
 #include "temp_dir.h"
 #include "video_fixture.h"
@@ -49,6 +59,53 @@ TEST(FrameNumberStrip, RefusesAPictureWithoutIt) {
     grey.fill(QColor(128, 128, 128));
     EXPECT_EQ(gt::test::readFrameNumber(grey), -1);
     EXPECT_EQ(gt::test::readFrameNumber(QImage()), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A clip asked for by several test processes is made once for the build: the second ask finds
+// the first's file, and another recipe makes a file of its own.
+TEST(ClipsOfTheBuild, AreMadeOnceForEachRecipe) {
+    const QByteArray recipe = "made once " + QByteArray::number(qint64(::getpid()));
+    int made = 0;
+    const auto make = [&](const gt::test::EncoderTurn&, const QString& path) {
+        ++made;
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("clip") == 4;
+    };
+    const QString first = gt::test::madeOncePerBuild(QStringLiteral("once.mov"), recipe, make);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(gt::test::madeOncePerBuild(QStringLiteral("once.mov"), recipe, make), first);
+    EXPECT_EQ(made, 1);
+    const QString other = gt::test::madeOncePerBuild(QStringLiteral("once.mov"), recipe + " again", make);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(QFileInfo(first).dir() == QDir(QString::fromStdString(gt::test::buildClipFolder().string())));
+    QFile::remove(first);
+    QFile::remove(other);
+}
+
+// While one process holds the encoder turn, no other process of the build takes it: one
+// encoder's memory at a time, however many test jobs run.
+TEST(ClipsOfTheBuild, OneEncoderTurnAtATimeAcrossProcesses) {
+    const auto lockFile = gt::test::buildClipFolder() / ".encoder.lock";
+    const auto othersTake = [&] {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            ::_exit(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    {
+        const gt::test::EncoderTurn turn;
+        EXPECT_FALSE(othersTake()) << "taken while this process holds it";
+    }
+    EXPECT_TRUE(othersTake()) << "free once let go";
 }
 
 }  // namespace
