@@ -4,9 +4,12 @@
 //    limit). Targets: median backward step <= 1.5 x median forward step, both < 20 ms; the
 //    forward median over the bare decode stays what it was (within 1.2 times).
 //  - A side-by-side export of two 10 s 1080p clips at 30 fps against the ffmpeg command line
-//    doing the same stack (libx264, preset medium, crf 18): ours at least 0.7 of its speed;
-//    taken in turns five times and compared by the medians (BM_ExportSideBySideInTurns): at
-//    least 1.0.
+//    doing the same stack (libx264, preset medium, crf 18, x264's own threads and look-ahead):
+//    ours at least 0.7 of its speed; taken in turns five times and compared by the medians
+//    (BM_ExportSideBySideInTurns): at least 0.95 of its speed, within a peak of 1.5 GB for the
+//    whole process, each printed beside ffmpeg's. ffmpeg's own choice for the 3840x1080 picture
+//    (22 threads and 40 pictures of look-ahead on 15 cores) peaks at 2.0 GB; the export's share
+//    of the encoder (exporter.cpp) is chosen from a grid of both measured side by side.
 //  - The held back key (bench_media_hold.cpp), the MPEG-TS seek and the 2-second cut
 //    (bench_media_cut.cpp).
 #include <benchmark/benchmark.h>
@@ -20,6 +23,8 @@ extern "C" {
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <chrono>
 #include <cstdio>
 #include <numeric>
@@ -38,6 +43,8 @@ QString gopClip, clipA, clipB;
 namespace {
 
 double oursSeconds = 0, ffmpegSeconds = 0;
+constexpr double speedLimit = 0.95;
+constexpr double peakBudgetMb = 1536;
 
 bool makeClips() {
     gopClip = folder->filePath("gop250_1080p50.mov");
@@ -176,57 +183,90 @@ void BM_FfmpegHstack(benchmark::State& state) {
 }
 BENCHMARK(BM_FfmpegHstack)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-double exportSideBySide() {
+// The process's own peak over the export (its memory in use before counts in).
+MeasuredRun exportSideBySide() {
     auto c = Composition::twoClips(Composition::Layout::SideBySide, {clipA, {}, {}}, {clipB, {}, {}});
-    if (!c) return 0;
+    if (!c) return {};
     const QString out = folder->filePath("ours_in_turns.mov");
     QFile::remove(out);
+    resetPeakMemory();
     const auto t0 = Clock::now();
     auto done = Exporter::run(*c, {out, {}, 18, QStringLiteral("medium")});
-    return done ? ms(Clock::now() - t0) / 1000 : 0;
+    return {bool(done), ms(Clock::now() - t0) / 1000, peakMb()};
 }
 
-double ffmpegHstack() {
-    const auto t0 = Clock::now();
-    const bool ok = ffmpeg({"-i", clipA, "-i", clipB, "-filter_complex", "[0:v][1:v]hstack=inputs=2", "-r",
-                            "30", "-c:v", "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p",
-                            "-an", folder->filePath("ffmpeg_in_turns.mov")});
-    return ok ? ms(Clock::now() - t0) / 1000 : 0;
+MeasuredRun ffmpegHstack() {
+    return measuredFfmpeg({"-i", clipA, "-i", clipB, "-filter_complex", "[0:v][1:v]hstack=inputs=2", "-r", "30",
+                           "-c:v", "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p", "-an",
+                           folder->filePath("ffmpeg_in_turns.mov")});
 }
 
 void BM_ExportSideBySideInTurns(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<double> ours, theirs;
+        std::vector<double> ours, theirs, oursPeak, theirPeak;
         const double cpu0 = cpuSeconds(RUSAGE_SELF), children0 = cpuSeconds(RUSAGE_CHILDREN);
         for (int round = 0; round < 5; ++round) {
             const bool oursFirst = round % 2 == 0;  // neither always starts on a cooler machine
-            const double a = oursFirst ? exportSideBySide() : ffmpegHstack();
-            const double b = oursFirst ? ffmpegHstack() : exportSideBySide();
-            ours.push_back(oursFirst ? a : b);
-            theirs.push_back(oursFirst ? b : a);
-            if (ours.back() <= 0) return state.SkipWithError("the export failed");
-            if (theirs.back() <= 0) return state.SkipWithError("ffmpeg failed");
+            const MeasuredRun a = oursFirst ? exportSideBySide() : ffmpegHstack();
+            const MeasuredRun b = oursFirst ? ffmpegHstack() : exportSideBySide();
+            const MeasuredRun& o = oursFirst ? a : b;
+            const MeasuredRun& f = oursFirst ? b : a;
+            if (!o.ok) return state.SkipWithError("the export failed");
+            if (!f.ok) return state.SkipWithError("ffmpeg failed");
+            ours.push_back(o.seconds);
+            theirs.push_back(f.seconds);
+            oursPeak.push_back(o.peakMb);
+            theirPeak.push_back(f.peakMb);
         }
         const double ratio = median(theirs) / median(ours);
+        const double peak = *std::max_element(oursPeak.begin(), oursPeak.end());
+        const double theirMaxPeak = *std::max_element(theirPeak.begin(), theirPeak.end());
         const double oursCpu = (cpuSeconds(RUSAGE_SELF) - cpu0) / 5,
                      theirCpu = (cpuSeconds(RUSAGE_CHILDREN) - children0) / 5;
         state.counters["ours_median_s"] = median(ours);
         state.counters["ffmpeg_median_s"] = median(theirs);
         state.counters["ours_speed_ratio"] = ratio;
+        state.counters["ours_peak_MB"] = peak;
+        state.counters["ffmpeg_peak_MB"] = theirMaxPeak;
         state.counters["ours_cpu_s"] = oursCpu;
         state.counters["ffmpeg_cpu_s"] = theirCpu;
         state.SetIterationTime(median(ours));
-        std::fprintf(stderr,
-                     "side by side: ours %.3f s, ffmpeg hstack %.3f s (medians of 5), speed %.2f of ffmpeg "
-                     "(limit 1.0); "
-                     "CPU per export ours %.1f s, ffmpeg %.1f s\n",
-                     median(ours), median(theirs), ratio, oursCpu, theirCpu);
-        if (ratio < 1.0) state.SkipWithError("the side-by-side export is slower than ffmpeg hstack");
+        const EncoderShare share = encoderShare(QSize(3840, 1080));
+        char line[512];
+        std::snprintf(line, sizeof line,
+                      "side by side: ours %.3f s, ffmpeg hstack %.3f s (medians of 5), speed %.2f of "
+                      "ffmpeg's (limit %.2f); peak ours %.0f MB, ffmpeg %.0f MB (budget %.0f MB); CPU per "
+                      "export ours %.1f s, ffmpeg %.1f s; the encoder's share: %d threads, look-ahead %d",
+                      median(ours), median(theirs), ratio, speedLimit, peak, theirMaxPeak, peakBudgetMb,
+                      oursCpu, theirCpu, share.threads, share.lookahead);
+        std::fprintf(stderr, "%s\n", line);
+        // The failure's text carries the figures: the counters are not shown beside it.
+        if (ratio < speedLimit)
+            state.SkipWithError(
+                (std::string("the side-by-side export is slower than ffmpeg hstack allows: ") + line).c_str());
+        else if (peak > peakBudgetMb)
+            state.SkipWithError((std::string("the side-by-side export holds more than its budget: ") + line).c_str());
     }
 }
 BENCHMARK(BM_ExportSideBySideInTurns)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+MeasuredRun measuredFfmpeg(const QStringList& args) {
+    QList<QByteArray> texts{"ffmpeg", "-hide_banner", "-loglevel", "error", "-y"};
+    for (const QString& a : args) texts << a.toUtf8();
+    std::vector<char*> argv;
+    for (QByteArray& t : texts) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    const auto t0 = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0) return {};
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return {};
+    const double seconds = ms(Clock::now() - t0) / 1000;
+    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, seconds, double(usage.ru_maxrss) / 1024.0};
+}
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -33,6 +33,14 @@ inline bool ffmpeg(const QStringList& args) {
     p.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-y"} + args);
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
+// The ffmpeg command line as ffmpeg() runs it, with what it took: its wall time and its own peak
+// memory (the child's maximum resident set, as the kernel counts it when it ends).
+struct MeasuredRun {
+    bool ok = false;
+    double seconds = 0;
+    double peakMb = 0;
+};
+MeasuredRun measuredFfmpeg(const QStringList& args);
 bool makeHoldClips();
 bool makeCutClips();
 // Bare libav exact seeks to these frames of a 30 fps clip, in turn (demuxer seek to the keyframe
