@@ -19,6 +19,14 @@ std::unique_ptr<FrameReader> openReader(const QString& path) {
 MediaTime frameTime(int n) {
     return {n, clips::standardFps};
 }
+// 3 s at the standard rate, a keyframe every 25 frames, in the container the name tells.
+QString seekClip(const char* name) {
+    gt::test::VideoSpec spec;
+    spec.name = name;
+    spec.seconds = 3.0;
+    spec.gop = 25;
+    return clips::sharedClip(spec);
+}
 }  // namespace
 
 TEST(FrameReader, SeeksExactlyToAnyFrame) {
@@ -255,11 +263,7 @@ TEST(FrameReader, GivesPicturesScaledToTheAskedSize) {
 
 TEST(FrameReader, OpensEveryContainerAndSeeksInIt) {
     for (const char* name : {"seek.mp4", "seek.mts", "seek.mpg"}) {
-        gt::test::VideoSpec spec;
-        spec.name = name;
-        spec.seconds = 3.0;
-        spec.gop = 25;
-        const QString path = clips::sharedClip(spec);
+        const QString path = seekClip(name);
         ASSERT_FALSE(path.isEmpty()) << name;
         auto reader = openReader(path);
         ASSERT_TRUE(reader) << name;
@@ -278,12 +282,8 @@ TEST(FrameReader, OpensEveryContainerAndSeeksInIt) {
 // at 4K each probe is some 200 ms of the caller's time. The decoder reads on from where the
 // probe left the file and still finds the first frame.
 TEST(FrameReader, OpensWithOneProbeOfTheStreams) {
-    for (const char* name : {"seek.mp4", "seek.mpg", "standard.mov"}) {
-        gt::test::VideoSpec spec;
-        spec.name = name;
-        spec.seconds = 3.0;
-        spec.gop = 25;
-        const QString path = clips::sharedClip(spec);
+    for (const char* name : {"seek.mp4", "seek.mpg", "seek.mov"}) {
+        const QString path = seekClip(name);
         ASSERT_FALSE(path.isEmpty()) << name;
         FrameReader::Options options;
         options.decodeAhead = false;  // no second decoder of its own
