@@ -18,13 +18,13 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 }
+#include <spawn.h>
+#include <sys/wait.h>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <chrono>
 #include <cstdio>
 #include <numeric>
@@ -196,9 +196,9 @@ MeasuredRun exportSideBySide() {
 }
 
 MeasuredRun ffmpegHstack() {
-    return measuredFfmpeg({"-i", clipA, "-i", clipB, "-filter_complex", "[0:v][1:v]hstack=inputs=2", "-r", "30",
-                           "-c:v", "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p", "-an",
-                           folder->filePath("ffmpeg_in_turns.mov")});
+    return measuredFfmpeg({"-i", clipA, "-i", clipB, "-filter_complex", "[0:v][1:v]hstack=inputs=2", "-r",
+                           "30", "-c:v", "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p",
+                           "-an", folder->filePath("ffmpeg_in_turns.mov")});
 }
 
 void BM_ExportSideBySideInTurns(benchmark::State& state) {
@@ -243,9 +243,11 @@ void BM_ExportSideBySideInTurns(benchmark::State& state) {
         // The failure's text carries the figures: the counters are not shown beside it.
         if (ratio < speedLimit)
             state.SkipWithError(
-                (std::string("the side-by-side export is slower than ffmpeg hstack allows: ") + line).c_str());
+                (std::string("the side-by-side export is slower than ffmpeg hstack allows: ") + line)
+                    .c_str());
         else if (peak > peakBudgetMb)
-            state.SkipWithError((std::string("the side-by-side export holds more than its budget: ") + line).c_str());
+            state.SkipWithError(
+                (std::string("the side-by-side export holds more than its budget: ") + line).c_str());
     }
 }
 BENCHMARK(BM_ExportSideBySideInTurns)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

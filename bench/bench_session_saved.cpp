@@ -25,8 +25,8 @@
 #include "app/app_state.h"
 #include "app/session_index/session_index.h"
 #include "core/atomic_file.h"
-#include "records/coding/coding.h"
 #include "formats/sessions/sessions.h"
+#include "records/coding/coding.h"
 #include "sessions/sessionVC.h"
 
 namespace {
@@ -232,7 +232,12 @@ void BM_MarkSavedOnALargeSession(benchmark::State& state) {
         state.SkipWithError(failure.c_str());
     }
 }
-BENCHMARK(BM_MarkSavedOnALargeSession)->Arg(5)->Arg(120)->Arg(500)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkSavedOnALargeSession)
+    ->Arg(5)
+    ->Arg(120)
+    ->Arg(500)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

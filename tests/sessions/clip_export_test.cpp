@@ -5,11 +5,11 @@
 #include <QProcess>
 
 #include "platform/media/frame_reader.h"
-#include "support/clip_encoder.h"
 #include "platform/media/media_asset.h"
 #include "session_files.h"
 #include "sessions/clip_export.h"
 #include "sessions/export_job.h"
+#include "support/clip_encoder.h"
 #include "support/video_fixture.h"
 #include "support/waits.h"
 
@@ -36,15 +36,10 @@ QString ffprobe(const QStringList& args) {
 // A 10 s, 30 fps video with a tone, its frames numbered.
 fs::path tenSecondsWithSound(const fs::path& folder) {
     const fs::path out = folder / "R1.mov";
-    const bool made = gt::test::runClipEncoder({"-f",           "lavfi",
-                                            "-i",           "testsrc2=size=320x240:rate=30:duration=10",
-                                            "-f",           "lavfi",
-                                            "-i",           "sine=frequency=440:duration=10",
-                                            "-c:v",         "libx264",
-                                            "-pix_fmt",     "yuv420p",
-                                            "-g",           "30",
-                                            "-c:a",         "aac",
-                                            "-shortest",    QString::fromStdString(out.string())});
+    const bool made = gt::test::runClipEncoder(
+        {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=10", "-f", "lavfi", "-i",
+         "sine=frequency=440:duration=10", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g", "30", "-c:a",
+         "aac", "-shortest", QString::fromStdString(out.string())});
     return made ? out : fs::path();
 }
 

@@ -1,8 +1,8 @@
 // The video fixture is what every media test stands on: its frames must carry readable numbers
 // and its files the metadata tags asked for; its clips are made once for the build, one encoder
 // at a time.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>

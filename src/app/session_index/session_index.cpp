@@ -90,7 +90,10 @@ void noteSessionSaved(const std::filesystem::path& file) {
     reader.start([file] {
         auto import = std::make_shared<SessionImport>(readSavedSession(file));
         QMetaObject::invokeMethod(
-            qApp, [file, import] { if (hasAppState()) applySavedSession(appState(), file, *import); },
+            qApp,
+            [file, import] {
+                if (hasAppState()) applySavedSession(appState(), file, *import);
+            },
             Qt::QueuedConnection);
     });
 }

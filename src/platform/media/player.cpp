@@ -169,25 +169,25 @@ void Player::openInBackground(const QString& path) {
     clearForOpen();
     opening_ = true;
     using Opened = MediaResult<std::unique_ptr<FrameReader>>;
-    QThreadPool::globalInstance()->start([self = QPointer<Player>(this), token = token_, path,
-                                          options = readerOptions()] {
-        auto reader = std::make_shared<Opened>(FrameReader::open(path, options));
-        // Back on the main thread, where the player lives; a player gone or opening another
-        // file meanwhile lets the reader go.
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, token, path, reader] {
-                if (!self || self->token_ != token) return;
-                self->opening_ = false;
-                if (auto adopted = self->adoptReader(std::move(*reader), path, {}, {}); !adopted) {
-                    emit self->openFailed(QString::fromStdString(adopted.error().message()));
-                    emit self->settled();
-                    return;
-                }
-                emit self->opened();
-            },
-            Qt::QueuedConnection);
-    });
+    QThreadPool::globalInstance()->start(
+        [self = QPointer<Player>(this), token = token_, path, options = readerOptions()] {
+            auto reader = std::make_shared<Opened>(FrameReader::open(path, options));
+            // Back on the main thread, where the player lives; a player gone or opening another
+            // file meanwhile lets the reader go.
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, token, path, reader] {
+                    if (!self || self->token_ != token) return;
+                    self->opening_ = false;
+                    if (auto adopted = self->adoptReader(std::move(*reader), path, {}, {}); !adopted) {
+                        emit self->openFailed(QString::fromStdString(adopted.error().message()));
+                        emit self->settled();
+                        return;
+                    }
+                    emit self->opened();
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 MediaResult<void> Player::adoptReader(MediaResult<std::unique_ptr<FrameReader>> reader, const QString& path,

@@ -123,9 +123,9 @@ signals:
     void seekFinished(gt::media::MediaTime time);  // the frame of a seek or a step is shown
     void didPlayToEnd();
     void rateChanged(double rate);
-    void failed(QString message);  // a frame could not be decoded
-    void settled();                // every request asked of it is done (isBusy() is false)
-    void opened();                 // the video of openInBackground is open; its first frame follows
+    void failed(QString message);      // a frame could not be decoded
+    void settled();                    // every request asked of it is done (isBusy() is false)
+    void opened();                     // the video of openInBackground is open; its first frame follows
     void openFailed(QString message);  // the video of openInBackground could not be opened
 
 private:

@@ -143,7 +143,8 @@ MediaResult<std::unique_ptr<StreamDecoder>> StreamDecoder::open(const std::strin
     return open(std::move(fmt), path, startPts, threads, threadPictureBytes);
 }
 
-MediaResult<std::unique_ptr<StreamDecoder>> StreamDecoder::open(ff::InputContext probed, const std::string& path,
+MediaResult<std::unique_ptr<StreamDecoder>> StreamDecoder::open(ff::InputContext probed,
+                                                                const std::string& path,
                                                                 std::int64_t startPts, int threads,
                                                                 std::int64_t threadPictureBytes) {
     std::unique_ptr<StreamDecoder> d(new StreamDecoder);

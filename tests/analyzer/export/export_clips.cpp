@@ -49,12 +49,10 @@ QString taggedClip() {
 QString solidClip() {
     static const QString path = [] {
         const QString out = QString::fromStdString((folder() / "solid.mov").string());
-        const bool ok =
-            runClipEncoder(
-                {"-f", "lavfi", "-i",
-                 "color=c=0x204060:size=320x240:rate=20:duration=3", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-                 "-metadata", "creation_time=2024-05-01T10:00:00.000000Z", "-metadata",
-                 "description=Race day, gate 7", "-movflags", "use_metadata_tags", out});
+        const bool ok = runClipEncoder(
+            {"-f", "lavfi", "-i", "color=c=0x204060:size=320x240:rate=20:duration=3", "-c:v", "libx264",
+             "-pix_fmt", "yuv420p", "-metadata", "creation_time=2024-05-01T10:00:00.000000Z", "-metadata",
+             "description=Race day, gate 7", "-movflags", "use_metadata_tags", out});
         return ok ? out : QString();
     }();
     return path;
@@ -72,9 +70,9 @@ QString rotatedClip() {
         const QString out = QString::fromStdString((folder() / "rotated.mov").string());
         // Stored turned clockwise; the rotation tag (set on a copy: a re-encode drops it) turns
         // it back for display.
-        const bool ok =
-            runClipEncoder({"-i", upright, "-vf", "transpose=1", "-c:v", "libx264", "-pix_fmt", "yuv420p", turned}) &&
-            runClipEncoder({"-i", turned, "-c", "copy", "-metadata:s:v:0", "rotate=90", out});
+        const bool ok = runClipEncoder({"-i", upright, "-vf", "transpose=1", "-c:v", "libx264", "-pix_fmt",
+                                        "yuv420p", turned}) &&
+                        runClipEncoder({"-i", turned, "-c", "copy", "-metadata:s:v:0", "rotate=90", out});
         return ok ? out : QString();
     }();
     return path;

@@ -20,7 +20,6 @@
 #include <numbers>
 
 #include "../screen_fixture.h"
-#include "support/clip_encoder.h"
 #include "analyzer/gauge2_view.h"
 #include "analyzer/overlays/line_overlay.h"
 #include "analyzer/overlays/sensor_readout.h"
@@ -35,6 +34,7 @@
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
 #include "platform/pose/tiny_pose_model.h"
+#include "support/clip_encoder.h"
 #include "support/log_capture.h"
 #include "support/video_fixture.h"
 #include "support/waits.h"

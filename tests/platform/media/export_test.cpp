@@ -4,7 +4,6 @@
 #include <QSignalSpy>
 
 #include "media_clips.h"
-#include "support/clip_encoder.h"
 #include "platform/media/clip_cutter.h"
 #include "platform/media/composition.h"
 #include "platform/media/exporter.h"
@@ -13,6 +12,7 @@
 #include "platform/media/recording_start.h"
 #include "platform/media/video_encoder.h"
 #include "small_disk.h"
+#include "support/clip_encoder.h"
 #include "support/waits.h"
 #include "temp_dir.h"
 

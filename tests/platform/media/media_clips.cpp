@@ -51,14 +51,15 @@ const VariableRateClip& variableRateClip() {
             "geq=lum='if(lt(Y,16),255*mod(floor(N/pow(2,floor(X*10/W))),2),lum(X,Y))':"
             "cb='if(lt(Y,16),128,cb(X,Y))':cr='if(lt(Y,16),128,cr(X,Y))',"
             "settb=1/1000,setpts='150*floor(N/3)+30*eq(mod(N,3),1)+100*eq(mod(N,3),2)'");
-        c.path = ffmpegClip(QStringLiteral("vfr.mov"),
-                            {{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                              QStringLiteral("testsrc2=size=320x240:rate=20:duration=3"), QStringLiteral("-vf"),
-                              filters, QStringLiteral("-fps_mode"), QStringLiteral("passthrough"),
-                              QStringLiteral("-enc_time_base:v"), QStringLiteral("1/1000"), QStringLiteral("-c:v"),
-                              QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                              QStringLiteral("-g"), QStringLiteral("20"), QStringLiteral("-video_track_timescale"),
-                              QStringLiteral("1000"), QStringLiteral("{out}")}});
+        c.path =
+            ffmpegClip(QStringLiteral("vfr.mov"),
+                       {{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                         QStringLiteral("testsrc2=size=320x240:rate=20:duration=3"), QStringLiteral("-vf"),
+                         filters, QStringLiteral("-fps_mode"), QStringLiteral("passthrough"),
+                         QStringLiteral("-enc_time_base:v"), QStringLiteral("1/1000"), QStringLiteral("-c:v"),
+                         QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                         QStringLiteral("-g"), QStringLiteral("20"), QStringLiteral("-video_track_timescale"),
+                         QStringLiteral("1000"), QStringLiteral("{out}")}});
         return c;
     }();
     return clip;
@@ -93,8 +94,9 @@ QString frameNumberFilters(int fontSize) {
 }
 
 QString audioOnlyFile() {
-    return ffmpegClip(QStringLiteral("tone.m4a"), {{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                                    QStringLiteral("sine=duration=0.5"), QStringLiteral("{out}")}});
+    return ffmpegClip(QStringLiteral("tone.m4a"),
+                      {{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                        QStringLiteral("sine=duration=0.5"), QStringLiteral("{out}")}});
 }
 
 QString probeVideo(const QString& path, const QString& entry, bool countFrames) {

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
-#include "support/waits.h"
 #include "support/clip_encoder.h"
+#include "support/waits.h"
 
 namespace gt::tracking::test {
 
