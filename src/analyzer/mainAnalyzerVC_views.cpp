@@ -29,6 +29,7 @@
 #include "app/dialogs.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/offer_file.h"
+#include "app/helpers/written_file.h"
 #include "core/log.h"
 #include "kit/playback/mode_badge.h"
 #include "kit/playback/pp_player_view.h"
@@ -394,11 +395,14 @@ void mainAnalyzerVC::exportvideo() {
     }
     ++videoCopiesRunning_;
     auto* watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher] {
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, target] {
         watcher->deleteLater();
         --videoCopiesRunning_;
         const QString error = watcher->result();
-        if (error.isEmpty()) return;
+        if (error.isEmpty()) {
+            tellFileWritten(QStringLiteral("Video"), target);
+            return;
+        }
         log(error);
         appState().dialogs().message(QStringLiteral("Failed!"), error);
     });

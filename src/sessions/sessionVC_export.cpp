@@ -15,6 +15,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
+#include "app/helpers/written_file.h"
 #include "core/file_urls.h"
 #include "core/log.h"
 #include "sessions/clip_export.h"
@@ -311,7 +312,14 @@ void sessionVC::finishExport(ExportReport report) {
     exporting_.reset();
     if (stepAfterCopies) exportPI->setValue(exportPI->maximum());
     exportB->setEnabled(destinationfolder.has_value());
-    appState().dialogs().message(report.title(), report.text());
+    // What the export placed is in the destination: Show file opens it there.
+    if (destinationfolder && report.copied + report.written + report.clips > 0) {
+        const int answer = appState().dialogs().alert(
+            {report.title(), report.text(), {QStringLiteral("OK"), QStringLiteral("Show file")}});
+        if (answer == 1) showFile(localPathOf(*destinationfolder));
+    } else {
+        appState().dialogs().message(report.title(), report.text());
+    }
     lastExportReport_ = std::move(report);
     emit exportFinished();
 }

@@ -495,6 +495,11 @@ TEST_F(PlanningScreen, ExportsTheCombinedChartAsAPicture) {
     QImage picture(QString::fromStdString(png.string()));
     EXPECT_EQ(picture.size(), QSize(1420, 400));
     EXPECT_EQ(picture.pixelColor(700, 390), QColor(Qt::white));  // the white band below the chart
+    ASSERT_FALSE(dialogs->alerts.empty()) << "the picture says where it went";
+    EXPECT_EQ(dialogs->alerts.back().message,
+              QString::fromStdString("Chart picture written to \u2026/" + dir().filename().string() +
+                                     "/chart.png"));
+    EXPECT_EQ(dialogs->alerts.back().buttons, (QStringList{"OK", "Show file"}));
 
     dialogs->cancelSavePanel();
     key(Qt::Key_D);

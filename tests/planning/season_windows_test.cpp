@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -190,6 +191,10 @@ TEST_F(SeasonWindows, ExportWithCtrlEOnlyBothAthletesOfTheNameAndTheTicks) {
     EXPECT_EQ(back->athletes[0].year[0].year, 2025);
     EXPECT_EQ(back->athletes[1].year[0].year, 2023);
     EXPECT_EQ(back->favintses.size(), 2u);
+    ASSERT_FALSE(dialogs->alerts.empty()) << "the export says where it went";
+    EXPECT_EQ(dialogs->alerts.back().message,
+              QStringLiteral("Planning written to \u2026/") + QFileInfo(qdir()).fileName() + "/ana.planning");
+    EXPECT_EQ(dialogs->alerts.back().buttons, (QStringList{"OK", "Show file"}));
 }
 
 TEST_F(SeasonWindows, AnExportThatCannotBeWrittenSaysWhy) {

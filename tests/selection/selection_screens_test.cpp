@@ -346,6 +346,10 @@ TEST_F(SelectionScreen, ExportsIntoAScriptedFolder) {
     EXPECT_EQ(test::readFile(out / "selection_results_MK1.csv")
                   .rfind("P;SURNAME Name;Club;Total;Tacen;Bratislava;\n", 0),
               0u);
+    ASSERT_FALSE(dialogs->alerts.empty()) << "the export says where it went";
+    EXPECT_TRUE(dialogs->alerts.back().message.endsWith(" written to \u2026/out"))
+        << dialogs->alerts.back().message.toStdString();
+    EXPECT_EQ(dialogs->alerts.back().buttons, (QStringList{"OK", "Show file"}));
 
     QSignalSpy finished(vc.get(), &selectionracesVC::pdfExportFinished);
     dialogs->answerOpenPanel({QString::fromStdString(out.string())});

@@ -213,6 +213,8 @@ TEST_F(SessionExportScreenTest, FilesOnlyNeedsAFolderToPlaceBy) {
     ASSERT_TRUE(exportAndWait());
     EXPECT_TRUE(fs::exists(dir() / "out/2024/Race/a.gkx"));
     EXPECT_EQ(dialogs->alerts.back().message, "Export complete");
+    // The way to what was placed.
+    EXPECT_EQ(dialogs->alerts.back().buttons, (QStringList{"OK", "Show file"}));
 }
 
 TEST_F(SessionExportScreenTest, TagClipsFillTheBarAndABadStretchSaysUpsOnce) {

@@ -313,6 +313,14 @@ TEST_F(TeamScreen, KeysExportTheCSVAndToggleTheExportView) {
     EXPECT_FALSE(vc->exportV->isHidden());
     EXPECT_TRUE(vc->raceV->isHidden()) << "the race is deselected";
 
+    dialogs->alerts.clear();  // the first export's
+    dialogs->answerSavePanel(qdir() + "/results.csv");
+    vc->exportTeamCSV();
+    ASSERT_EQ(dialogs->alerts.size(), 1u) << "the export says where it went";
+    EXPECT_EQ(dialogs->alerts[0].message,
+              QStringLiteral("Results written to \u2026/") + QFileInfo(qdir()).fileName() + "/results.csv");
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"OK", "Show file"}));
+    dialogs->alerts.clear();
     dialogs->answerSavePanel(qdir() + "/missing/folder/x.csv");
     vc->exportTeamCSV();
     ASSERT_EQ(dialogs->alerts.size(), 1u) << "a failed write is an alert";

@@ -448,6 +448,10 @@ TEST_F(InputScreenTest, TheSectionVideoIsCopiedWholeAndReplacesOnlyWhatThePanelC
     copy("clip");
     EXPECT_EQ(bytes(out + "/clip.MOV"), source);
     EXPECT_EQ(dialogs->savePanels.back().suggestedName, "B_2.MOV");
+    // The copy says where it went, with Show file.
+    ASSERT_FALSE(dialogs->alerts.empty());
+    EXPECT_EQ(dialogs->alerts.back().message, QStringLiteral("Video written to \u2026/out/clip.MOV"));
+    EXPECT_EQ(dialogs->alerts.back().buttons, (QStringList{"OK", "Show file"}));
 
     // "clip" again beside the copy: the panel never saw "clip.MOV", so nothing is replaced.
     QFile::remove(out + "/clip.MOV");
@@ -462,6 +466,7 @@ TEST_F(InputScreenTest, TheSectionVideoIsCopiedWholeAndReplacesOnlyWhatThePanelC
     EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("clip.MOV"));
     EXPECT_EQ(bytes(out + "/clip.MOV"), "mine");
     // "clip.MOV" chosen in the panel (which asked): replaced whole.
+    dialogs->alerts.clear();
     copy("clip.MOV");
     EXPECT_EQ(bytes(out + "/clip.MOV"), source);
     EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"clip.MOV"});

@@ -265,6 +265,11 @@ TEST_F(SprintTestScreen, SaveGraphWritesTheRecordingChartAsAPicture) {
     QImage picture(path(png));
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), vc->chartView->size() * vc->chartView->devicePixelRatioF());
+    ASSERT_FALSE(dialogs->alerts.empty()) << "the picture says where it went";
+    EXPECT_EQ(dialogs->alerts.back().message,
+              QString::fromStdString("Graph picture written to \u2026/" + dir().filename().string() +
+                                     "/graph.png"));
+    EXPECT_EQ(dialogs->alerts.back().buttons, (QStringList{"OK", "Show file"}));
     int coloured = 0;
     for (int y = 0; y < picture.height(); y += 2)
         for (int x = 0; x < picture.width(); x += 2)

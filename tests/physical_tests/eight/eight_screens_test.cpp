@@ -452,6 +452,12 @@ TEST_F(EightScreens, ChartWindowSavesPictures) {
     EXPECT_TRUE(menu->actions()[0]->isEnabled());
     menu->actions()[0]->trigger();
     EXPECT_TRUE(fs::exists(file("data_per_graph.png")));
+    ASSERT_EQ(dialogs->alerts.size(), 2u) << "each picture says where it went";
+    EXPECT_EQ(dialogs->alerts[1].message,
+              QString::fromStdString("Graph picture written to \u2026/" + dir().filename().string() +
+                                     "/data_per_graph.png"));
+    EXPECT_EQ(dialogs->alerts[1].buttons, (QStringList{"OK", "Show file"}));
+    dialogs->alerts.clear();
 
     // A folder that cannot be written: the coach is told, not only the console.
     graph->folderpath = dir() / "missing" / "folder";

@@ -374,9 +374,14 @@ TEST_F(IntervalWindows, FavouritesFileExportAndImport) {
     dialogs->answerAlert(0);
     dialogs->answerSavePanel(empty);
     pressCtrl(w->favIntervalSessionsTV, Qt::Key_E);
-    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
     EXPECT_EQ(dialogs->alerts[0].message, "Careful!");
     EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Export", "Cancel"}));
+    // The file written, and the way to it.
+    EXPECT_EQ(dialogs->alerts[1].message,
+              QString::fromStdString("Favourite sessions written to \u2026/" + dir().filename().string() +
+                                     "/empty list.ptr"));
+    EXPECT_EQ(dialogs->alerts[1].buttons, (QStringList{"OK", "Show file"}));
     ASSERT_EQ(dialogs->savePanels.size(), 1u);
     EXPECT_EQ(dialogs->savePanels[0].title, "Save Example...");
     EXPECT_EQ(dialogs->savePanels[0].prompt, "Save to file");
@@ -389,7 +394,7 @@ TEST_F(IntervalWindows, FavouritesFileExportAndImport) {
     QTest::keyClick(w->favIntervalSessionsTV, Qt::Key_E);
     dialogs->answerAlert(1);
     pressCtrl(w->favIntervalSessionsTV, Qt::Key_E);
-    EXPECT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts.size(), 3u);
     EXPECT_EQ(dialogs->savePanels.size(), 1u);
 
     // Round trip, typed-in filter field focused: the chord is the window's.
