@@ -2,11 +2,12 @@
 // 127.0.0.1 listing N temporary-like names (new ones each time, none stale): one listing, read
 // in time linear in N, and at most FtpClient::sweepNamesPerCall names asked about, on one
 // connection. And a listing of 200 MB refused at its 16 MB limit: the time and the process's
-// peak memory it takes.
+// peak memory it takes. And a download of a file whose size the server does not tell.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <iostream>
 #include <memory>
@@ -85,6 +86,44 @@ void BM_ListingOf200MbRefused(benchmark::State& state) {
     state.counters["peak_extra_MB"] = gt::bench::peakMb() - before;
 }
 BENCHMARK(BM_ListingOf200MbRefused)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A planning of 128 MB whose size the server does not tell, downloaded into a file: the bytes go
+// to the file as they arrive, so the peak over the start stays small; held in memory, the body
+// waits in a temporary file and is read back once, so the peak is the body, not twice it.
+void BM_DownloadToFileWithoutItsSize(benchmark::State& state) {
+    Fixture& f = fixture();
+    const QString remote = f.dir.path() + "/root/plannings/big.planning";
+    {
+        QFile file(remote);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64{128} << 20))
+            return state.SkipWithError("no room for the server's file");
+    }
+    gt::test::FtpFaults faults;
+    faults.file = "big.planning";
+    faults.refuseSize = true;
+    gt::test::setFtpFaults(f.control, faults);
+    gt::net::FtpClient client(f.account());
+    const bool toFile = state.range(0) == 1;
+    const double before = gt::bench::residentMb();
+    gt::bench::resetPeakMemory();
+    bool whole = true;
+    for (auto _ : state) {
+        if (toFile) {
+            whole = whole &&
+                    bool(client.downloadToFile("plannings/big.planning", f.dir.path() + "/local.planning"));
+        } else {
+            const auto bytes = client.download("plannings/big.planning");
+            whole = whole && bytes && bytes->size() == (qint64{128} << 20);
+        }
+        f.drain();
+    }
+    gt::test::setFtpFaults(f.control, {});
+    QFile::remove(remote);
+    state.SetLabel(toFile ? "into a file" : "into memory");
+    state.counters["whole"] = whole ? 1 : 0;
+    state.counters["peak_extra_MB"] = gt::bench::peakMb() - before;
+}
+BENCHMARK(BM_DownloadToFileWithoutItsSize)->Arg(1)->Arg(0)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

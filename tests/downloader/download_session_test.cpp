@@ -13,6 +13,7 @@
 #include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
 #include "support/local_http_server.h"
+#include "support/short_transfer_times.h"
 #include "support/small_disk.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
@@ -356,6 +357,40 @@ TEST_F(Transfers_, aFolderCopyKeepsOnlyAVideo) {
     EXPECT_FALSE(got[0].kept);
     EXPECT_TRUE(got[1].kept);
     EXPECT_EQ(fs::file_size(file("out/r.mp4")), 5000u);
+}
+
+// A media service that answers and then drips a video or the gate index a byte at a time, or
+// never answers the host check, is held to each transfer's deadline: the video is not kept and
+// says why, the index gives no clips, the host reads as down.
+TEST_F(Transfers_, aDrippingServerPassesEachTransfersDeadline) {
+    const test::ShortTransferTimes times(std::chrono::milliseconds(400));
+    server.setReply("/even/slow.mp4", test::dripping(mp4(100000)));
+    fetchAll({{"/even/slow.mp4", file("slow.mp4")}});
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].kept);
+    EXPECT_NE(outcomes[0].console.find("(the server took longer than the 1 s it may take)"),
+              std::string::npos)
+        << outcomes[0].console;
+    EXPECT_FALSE(fs::exists(file("slow.mp4")));
+    EXPECT_TRUE(leftovers().empty());
+
+    server.setReply("/GateRecordingService/",
+                    test::dripping(R"(<a href="c1.mp4">1</a>)" + QByteArray(100000, ' ')));
+    std::optional<std::vector<GateClip>> clips;
+    transfers->onListed = [&](int, std::vector<GateClip> c) { clips = std::move(c); };
+    transfers->listGateClips(7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clips.has_value(); }, gt::test::hangMs));
+    EXPECT_TRUE(clips->empty());
+
+    test::HttpReply never{404, {}};
+    never.delay = std::chrono::minutes(10);
+    server.setReply("/", never);
+    HostStatusCheck check;
+    std::vector<HostJudgement> judged;
+    check.onJudged = [&](const HostJudgement& j) { judged.push_back(j); };
+    check.check(server.base());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return judged.size() == 1; }, gt::test::hangMs));
+    EXPECT_FALSE(judged[0].connected);
 }
 
 TEST(HostStatus, judgedByTheLatestCheckOnly) {

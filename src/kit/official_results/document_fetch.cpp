@@ -48,6 +48,12 @@ QPointer<QNetworkReply> fetchPdfDocument(QNetworkAccessManager& network, const Q
                 return;
             }
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (!body->holdError.isEmpty()) {
+                done(Unexpected(
+                    FetchFailure{FetchFailure::Kind::network, status,
+                                 QStringLiteral("The document could not be held: ") + body->holdError}));
+                return;
+            }
             switch (http::endingOf(reply)) {
                 case http::Ending::cancelled:
                     done(Unexpected(FetchFailure{FetchFailure::Kind::cancelled, status,

@@ -21,30 +21,47 @@ void collectBoundedBody(QNetworkReply* reply, qint64 maxBytes, std::shared_ptr<B
     auto refuse = [reply, body](qint64 size, bool announced) {
         body->refusedSize = size;
         body->announced = announced;
-        body->bytes.clear();
-        body->bytes.squeeze();
+        body->arriving.clear();
         // From the event loop: an abort inside the reply's own signal is reported twice.
         QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    // The length, when told, sizes the buffer before the first byte; without one the body waits
+    // in a temporary file.
+    auto expected = std::make_shared<bool>(false);
+    auto expect = [reply, body, expected, maxBytes] {
+        if (*expected) return;
+        *expected = true;
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        body->arriving.expect(known && length <= maxBytes ? length : -1);
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes, body, refuse] {
         bool known = false;
         const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         if (known && length > maxBytes && !body->overLimit()) refuse(length, true);
     });
-    auto take = [reply, maxBytes, body, refuse] {
+    auto take = [reply, maxBytes, body, refuse, expect] {
         while (!body->overLimit() && reply->bytesAvailable() > 0) {
-            const qint64 room = maxBytes - body->bytes.size();
+            const qint64 room = maxBytes - body->arriving.size();
             if (reply->bytesAvailable() > room) {
-                refuse(body->bytes.size() + reply->bytesAvailable(), false);
+                refuse(body->arriving.size() + reply->bytesAvailable(), false);
                 return;
             }
             const QByteArray piece = reply->read(std::min(reply->bytesAvailable(), readWindow));
             if (piece.isEmpty()) return;
-            body->bytes += piece;
+            expect();
+            body->arriving.append(piece.constData(), piece.size());
         }
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
-    QObject::connect(reply, &QNetworkReply::finished, reply, take);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [body, take] {
+        take();
+        if (body->overLimit()) return;
+        if (auto bytes = body->arriving.take())
+            body->bytes = std::move(*bytes);
+        else
+            body->holdError = bytes.error();
+    });
 }
 
 QString tooLargeReplyText(const QString& kind, const BoundedBody& body, qint64 maxBytes) {

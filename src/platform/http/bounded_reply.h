@@ -7,15 +7,19 @@
 #include <QtGlobal>
 #include <memory>
 
+#include "core/held_bytes.h"
+
 class QNetworkReply;
 
 namespace gt::http {
 
 struct BoundedBody {
-    QByteArray bytes;
+    QByteArray bytes;        // the whole body, once the reply finished
     qint64 refusedSize = 0;  // > 0: the reply was cut off; its announced size, or what had come
     bool announced = false;  // refusedSize is the length the reply announced
+    QString holdError{};     // the body could not be held (its temporary file failed): no bytes
     bool overLimit() const { return refusedSize > 0; }
+    HeldBytes arriving{};  // what came so far: never held twice, a length told or not
 };
 
 // Collects `reply`'s body into `body` as it arrives, never more than `maxBytes`; past that the

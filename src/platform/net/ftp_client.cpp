@@ -540,8 +540,10 @@ T FtpClient::report(const FtpOperation& op, T result) {
         observer_->ftpFailed(op, result.error());
     return result;
 }
-// Also told from the download into a file, in a file of its own.
+// Also told from the downloads, in a file of their own.
 template Expected<void, FtpError> FtpClient::report(const FtpOperation&, Expected<void, FtpError>);
+template Expected<QByteArray, FtpError> FtpClient::report(const FtpOperation&,
+                                                          Expected<QByteArray, FtpError>);
 
 Expected<QStringList, FtpError> FtpClient::list(const QString& remoteFolder) {
     auto url = urlFor(remoteFolder, true);
@@ -566,22 +568,6 @@ Expected<QStringList, FtpError> FtpClient::list(const QString& remoteFolder) {
 
 Expected<QByteArray, FtpError> FtpClient::download(const QString& remotePath) {
     return download(remotePath, anyServerFileKind);
-}
-
-Expected<QByteArray, FtpError> FtpClient::download(const QString& remotePath, const FileKind& kind) {
-    return download(remotePath, kind, FtpOperationKind::Download);
-}
-
-Expected<QByteArray, FtpError> FtpClient::download(const QString& remotePath, const FileKind& kind,
-                                                   FtpOperationKind reported) {
-    auto url = urlFor(remotePath);
-    if (!url) return Unexpected(url.error());
-    const FtpOperation op{reported, url->toString(), {}};
-    Transfer t;
-    t.limit = &kind;
-    auto bytes = perform(op, t);
-    if (reported != FtpOperationKind::Download) return bytes;
-    return report(op, std::move(bytes));
 }
 
 Expected<void, FtpError> FtpClient::downloadInto(const QString& remotePath, const DownloadSink& sink) {

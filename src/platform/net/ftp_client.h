@@ -184,6 +184,7 @@ private:
     struct Connection;
     // On the client's connection, which the calling thread holds (or takes for this operation).
     Expected<QByteArray, FtpError> perform(const FtpOperation& op, Transfer& transfer);
+    // Held in memory, reported only as a download.
     Expected<QByteArray, FtpError> download(const QString& remotePath, const FileKind& kind,
                                             FtpOperationKind reported);
     // `op`'s source into `sink`, within `kind`, not reported.

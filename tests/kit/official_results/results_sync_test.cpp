@@ -209,7 +209,7 @@ TEST_F(ResultsSync, ASessionWithoutRunsFetchesNothing) {
 
 // A reply larger than its kind of document is refused as soon as its announced length or its
 // bytes pass the limit, whether it announces a length, comes chunked or just streams until
-// the connection closes; a document at the limit is kept.
+// the connection closes; a document at the limit is kept, its length told or not.
 TEST_F(ResultsSync, AReplyLargerThanItsKindIsRefused) {
     const FileKind kind{"start list", std::uint64_t{2} << 20};
     QByteArray atLimit = "%PDF-1.7 ";
@@ -228,6 +228,7 @@ TEST_F(ResultsSync, AReplyLargerThanItsKindIsRefused) {
         QString refusal;  // empty: kept
     } cases[] = {
         {"at the limit", {200, atLimit}, {}},
+        {"at the limit, no length", {200, atLimit, false, {}, {}, 65536, {}, -1, true}, {}},
         {"length announced",
          {200, over + QByteArray((1 << 20) - 1, 'x')},
          "The reply is too large to be a start list (3 MB announced; at most 2 MB)."},

@@ -511,7 +511,8 @@ TEST_F(FaultyFtpServer, AListingPastItsBytesOrNamesIsRefusedAtTheLimit) {
 
 // A download into a local file is written as it arrives and replaces the file only whole: a
 // server that does not tell the size still gives the whole file, and a transfer that breaks or
-// a file that is absent leaves the local file as it was, with no temporary beside it.
+// a file that is absent leaves the local file as it was, with no temporary beside it. Held in
+// memory, a body of untold size comes whole too.
 TEST_F(FaultyFtpServer, ADownloadIntoAFileReplacesItOnlyWhole) {
     const std::string remote(3 << 20, 'r');
     gt::test::writeFile(file("root/plannings/slalom.planning"), remote);
@@ -551,6 +552,12 @@ TEST_F(FaultyFtpServer, ADownloadIntoAFileReplacesItOnlyWhole) {
         EXPECT_EQ(gt::test::readFile(file("local/slalom.planning")), c.whole ? remote : std::string("old"));
         EXPECT_EQ(QDir(qdir() + "/local").entryList(QDir::Files | QDir::Hidden),
                   QStringList{"slalom.planning"});
+        // Held in memory instead, the same whole body or the same failure.
+        const auto held = client.download(c.path);
+        EXPECT_EQ(bool(held), c.whole);
+        if (held) {
+            EXPECT_EQ(held->toStdString(), remote);
+        }
     }
 }
 
