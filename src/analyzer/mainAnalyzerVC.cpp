@@ -58,8 +58,9 @@ void mainAnalyzerVC::stopTimersAndPlayers() {
 }
 
 void mainAnalyzerVC::closeEvent(QCloseEvent* event) {
-    stopTimersAndPlayers();
+    // Marks not yet written are asked about first: a window kept open plays on.
     ViewControllerBase::closeEvent(event);
+    if (event->isAccepted()) stopTimersAndPlayers();
 }
 
 void registerAnalyzerScreens() {

@@ -270,10 +270,16 @@ public:
     // The open pane's tags view gives its tag box the keyboard.
     void focusTagBox();
     void showSaveStatus(bool saved);
-    // Writes the selected run's changed marks into its own file, keeping what another window
-    // changed there.
+    // Writes the selected run's changed marks, and those of every other run not yet written,
+    // each into its own file, keeping what another window changed there.
     void autosaveMarks();
     bool isSavingMarks() const { return savesInFlight_ > 0; }
+    // "Saved" only when every run's marks are in their files and no write is on its way.
+    void showMarksStatus();
+    // Marks not yet in their files: closing, quitting or opening another session asks.
+    bool hasUnsavedChanges() const override;
+    bool saveChanges() override;
+    QString unsavedChangesSubject() const override;
     void addTagsA();
     void tagfunc(int row, int column);
     void markTagAtCurrentTime();

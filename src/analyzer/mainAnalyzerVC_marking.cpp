@@ -3,6 +3,7 @@
 // analysis file with its status.
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -114,6 +115,7 @@ void mainAnalyzerVC::showSaveStatus(bool saved) {
 void mainAnalyzerVC::autosaveMarks() {
     log("AUTOSAVING COMS AND TAGS");
     auto save = markSaveOf(state_);
+    for (MarkSave& other : otherUnsavedMarkSaves(state_)) queueMarkSave(std::move(other));
     if (!save) {
         // A row that stands for no file of its own (a summary row, a tagged part, a video).
         if (hasSelectedRun(state_)) {
@@ -124,6 +126,36 @@ void mainAnalyzerVC::autosaveMarks() {
         return;
     }
     queueMarkSave(std::move(*save));
+}
+
+void mainAnalyzerVC::showMarksStatus() {
+    showSaveStatus(savesInFlight_ == 0 && marksAllSaved(state_));
+}
+
+bool mainAnalyzerVC::hasUnsavedChanges() const {
+    return savesInFlight_ > 0 || !marksAllSaved(state_);
+}
+
+bool mainAnalyzerVC::saveChanges() {
+    // A comment being typed is taken as its editing ends.
+    if (state_.isEditingText) {
+        for (QPlainTextEdit* v : {tagCommentTextView, commentsTextV, timelossTextV})
+            if (v->hasFocus()) textDidEndEditing(v);
+        state_.isEditingText = false;
+    }
+    autosaveMarks();
+    // The writes end on the writer's threads and are taken here; a question about marks another
+    // window changed is asked on the way.
+    while (savesInFlight_ > 0) {
+        analysisFileWriter().waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    return marksAllSaved(state_);
+}
+
+QString mainAnalyzerVC::unsavedChangesSubject() const {
+    return QStringLiteral("the marks");
 }
 
 void mainAnalyzerVC::queueMarkSave(MarkSave save) {
@@ -148,9 +180,10 @@ void mainAnalyzerVC::markSaveDone(const MarkSave& save, const MarkMerge& found, 
             reloadTagTables();
             refreshTimeLossPanel();
         }
-        showSaveStatus(true);
-        if (found.merged)
-            appState().dialogs().message(QString::fromStdString(mergedMessage(save.file, "marks")));
+        showMarksStatus();
+        if (found.merged || save.answer)
+            appState().dialogs().message(QString::fromStdString(mergedMessage(
+                save.file, save.answer ? found.conflicts : std::vector<MergeConflict>{}, save.answer)));
         return;
     }
     if (!found.conflicts.empty() && !save.answer) {
@@ -276,6 +309,8 @@ void mainAnalyzerVC::addTagsA() {
     tagsCB->setEditText(QString());
     setFocus();
     reloadTagTables();
+    // A word is a mark like any other: it is in the file with this save.
+    autosaveMarks();
 }
 
 void mainAnalyzerVC::tagfunc(int row, int column) {

@@ -60,6 +60,8 @@ void appendRuns(std::vector<analyzerdata>& shown, std::vector<analyzerdata>&& bu
 // ---- one load at a time -------------------------------------------------------------------
 
 void mainAnalyzerVC::runSessionLoad(std::function<void(std::function<void()> done)> load) {
+    // A load lists the runs again from those read: marks not yet written would be lost.
+    if (!askToSaveChanges()) return;
     if (sessionLoadRunning_) {
         waitingSessionLoads_.push_back(std::move(load));
         return;

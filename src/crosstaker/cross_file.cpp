@@ -5,6 +5,7 @@
 
 #include "core/atomic_file.h"
 #include "core/guarded_rewrite.h"
+#include "crosstaker/course_setup.h"
 #include "formats/analysis/analysis.h"
 
 namespace gt::crosstaker {
@@ -15,10 +16,11 @@ double nowSince2001() {
 }
 
 crossdata030 blockToSave(const crossdata030& screenRecord, const QString& categoryTitle,
-                         std::int64_t rollAfter) {
+                         std::int64_t rollAfter, std::vector<std::int64_t> gates) {
     crossdata030 block = screenRecord;
     block.crossinfo.cat = categoryTitle.toStdString();
     block.crossinfo.rollaftergate = rollAfter;
+    block.crossinfo.gates = std::move(gates);
     return block;
 }
 
@@ -51,8 +53,8 @@ Expected<CrossSaved, CrossSaveError> saveCrossFile(const CrossSaveRequest& reque
                        }
                        record = std::move(*read);
                        static const crossdata030 none{};
-                       CrossMerge merged =
-                           mergeCross(request.base.value_or(none), request.block, record.crossracedata);
+                       CrossMerge merged = mergeCross(request.base.value_or(none), request.block,
+                                                      record.crossracedata, true, retimedOnCourse);
                        if (!merged.conflicts.empty()) {
                            const ConflictAnswer answer =
                                request.ask ? request.ask(merged.conflicts) : ConflictAnswer::cancel;
@@ -63,7 +65,9 @@ Expected<CrossSaved, CrossSaveError> saveCrossFile(const CrossSaveRequest& reque
                            }
                            if (answer == ConflictAnswer::keepFile)
                                merged = mergeCross(request.base.value_or(none), request.block,
-                                                   record.crossracedata, false);
+                                                   record.crossracedata, false, retimedOnCourse);
+                           saved.answered = merged.conflicts;
+                           saved.answer = answer;
                        }
                        saved.merged = merged.tookFromFile;
                        saved.runsFromFile = merged.runsFromFile;

@@ -19,9 +19,10 @@ namespace gt::crosstaker {
 // Seconds since 1 January 2001 now.
 double nowSince2001();
 
-// The block that is saved: the screen's record with the category title and the roll position.
+// The block that is saved: the screen's record with the category title, the roll position and
+// the gate row (course_setup.h).
 crossdata030 blockToSave(const crossdata030& screenRecord, const QString& categoryTitle,
-                         std::int64_t rollAfter);
+                         std::int64_t rollAfter, std::vector<std::int64_t> gates = {});
 
 // A new analysis file: no runs, an empty session dated `now` at `place` in `category`.
 splittakerdata031 newCrossFile(const crossdata030& block, const QString& place, const QString& category,
@@ -45,10 +46,12 @@ struct CrossSaveRequest {
 };
 
 struct CrossSaved {
-    bool cancelled = false;        // nothing was written
-    bool merged = false;           // the file had time trials of its own that were kept
-    std::size_t runsFromFile = 0;  // time trials of the file the screen did not have
-    crossdata030 block;            // what the file holds now
+    bool cancelled = false;               // nothing was written
+    bool merged = false;                  // the file had time trials of its own that were kept
+    std::size_t runsFromFile = 0;         // time trials of the file the screen did not have
+    crossdata030 block;                   // what the file holds now
+    std::vector<MergeConflict> answered;  // what both changed, settled by `answer`
+    std::optional<ConflictAnswer> answer;
 };
 
 // Writes the request's block into its file as described above.

@@ -133,6 +133,10 @@ public:
     bool saveTimeTrials(bool chooseAgain);
     // The list holds runs, or settings, that the last write did not save.
     bool hasUnsavedChanges() const override;
+    // The block a save writes: the list with the set-up the steppers and the category show.
+    crossdata030 shownBlock() const;
+    // The steppers, upstream gates and category set to a stored course (one this screen makes).
+    void showCourse(const crossinfodata030& course);
     bool saveChanges() override { return saveTimeTrials(false); }
     QString unsavedChangesSubject() const override;
     crosstaker::TimeTrialTableModel* timeTrialModel() const { return model_; }

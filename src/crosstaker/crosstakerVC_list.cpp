@@ -17,6 +17,7 @@
 #include "app/session_index/session_index.h"
 #include "core/log.h"
 #include "core/numbers.h"
+#include "crosstaker/course_setup.h"
 #include "crosstaker/cross_file.h"
 #include "crosstaker/cross_stepper.h"
 #include "crosstaker/crosstakerVC.h"
@@ -137,7 +138,7 @@ void crosstakerVC::addTimeTrialRun() {
 bool crosstakerVC::hasUnsavedChanges() const {
     if (!curCrossData) return false;
     if (!lastWritten_) return !curCrossData->timetrials.empty();
-    const crossdata030 now = blockToSave(*curCrossData, catPUB->currentText(), rollAfterS->value());
+    const crossdata030 now = shownBlock();
     return !sameRecord(now, *lastWritten_);
 }
 
@@ -156,7 +157,7 @@ bool crosstakerVC::saveTimeTrials(bool chooseAgain) {
         target = *chosen;
         if (QFileInfo(target).suffix().isEmpty()) target += QStringLiteral(".gkx");
     }
-    const crossdata030 block = blockToSave(*curCrossData, catPUB->currentText(), rollAfterS->value());
+    const crossdata030 block = shownBlock();
     CrossSaveRequest request;
     request.file = filePath(target);
     request.block = block;
@@ -200,18 +201,37 @@ bool crosstakerVC::saveTimeTrials(bool chooseAgain) {
     splitsfile = target;
     lastWritten_ = saved->block;
     setSaveStatus(QStringLiteral("Saved"));
-    if (saved->merged) {
-        // The list shows what the file holds now: the other window's time trials beside these.
+    if (saved->merged || saved->answer) {
+        // The list shows what the file holds now: the other window's time trials beside these,
+        // on the course set-up the file keeps.
+        showCourse(saved->block.crossinfo);
         curCrossData->timetrials = saved->block.timetrials;
         curCrossData->eliphase = saved->block.eliphase;
         model_->reload();
         sizeListColumns();
-        const QString text = QString::fromStdString(mergedMessage(request.file, "time trials"));
+        const QString text =
+            QString::fromStdString(mergedMessage(request.file, saved->answered, saved->answer));
         log(text);
         appState().dialogs().message(text);
     }
     noteSessionSaved(filePath(target));
     return true;
+}
+
+crossdata030 crosstakerVC::shownBlock() const {
+    return blockToSave(*curCrossData, catPUB->currentText(), rollAfterS->value(), courseGates(row_));
+}
+
+void crosstakerVC::showCourse(const crossinfodata030& course) {
+    if (sameRecord(course, shownBlock().crossinfo)) return;
+    const auto steppers = steppersOfCourse(course);
+    if (!steppers) return;
+    gatesS->setValue(int(steppers->gates));
+    rollAfterS->setValue(int(steppers->rollAfter));
+    upGates = steppers->upGates;
+    if (const int cat = catPUB->findText(QString::fromStdString(course.cat)); cat >= 0)
+        catPUB->setCurrentIndex(cat);
+    buildGateButtons();
 }
 
 QString crosstakerVC::unsavedChangesSubject() const {

@@ -23,20 +23,50 @@ struct ListMerge {
     std::size_t addedFromFile = 0;
 };
 
+// What stays of an element through every change but its removal (a tag's video and first
+// word); none: any element may have become any other.
+template <class T>
+using ElementIdentity = std::function<std::string(const T&)>;
+
 namespace list_merge_detail {
 
-// Positions in `to` of the elements of `from`, -1 for none, by their longest common run of equal
-// elements. Unless `equalOnly`, what is left between two equal pairs pairs by position (an
-// element changed in place).
+// Pairs, in order, the elements of from[i0, i1) with those of to[j0, j1) that may be one element
+// changed in place: with no identity by position, else the n-th of an identity with the n-th.
 template <class T>
-std::vector<int> pairByContent(const std::vector<T>& from, const std::vector<T>& to, bool equalOnly) {
+void pairInPlace(const std::vector<T>& from, const std::vector<T>& to, std::size_t i0, std::size_t i1,
+                 std::size_t j0, std::size_t j1, const ElementIdentity<T>& identity,
+                 std::vector<int>& pairs) {
+    if (!identity) {
+        for (std::size_t a = i0, b = j0; a < i1 && b < j1; ++a, ++b) pairs[a] = int(b);
+        return;
+    }
+    std::map<std::string, std::vector<std::size_t>> at;
+    for (std::size_t b = j1; b-- > j0;) at[identity(to[b])].push_back(b);  // the first one last
+    for (std::size_t a = i0; a < i1; ++a) {
+        const auto it = at.find(identity(from[a]));
+        if (it == at.end() || it->second.empty()) continue;
+        pairs[a] = int(it->second.back());
+        it->second.pop_back();
+    }
+}
+
+// Positions in `to` of the elements of `from`, -1 for none, by their longest common run of equal
+// elements. Unless `equalOnly`, what is left between two equal pairs pairs as an element changed
+// in place (pairInPlace).
+template <class T>
+std::vector<int> pairByContent(const std::vector<T>& from, const std::vector<T>& to, bool equalOnly,
+                               const ElementIdentity<T>& identity = {}) {
     const std::size_t n = from.size(), m = to.size();
     std::vector<int> pairs(n, -1);
     // A table of n*m cells: tags and time losses of one run are a few dozen at most. Lists far
     // beyond that pair by position.
     if (n * m > (std::size_t(1) << 22)) {
-        for (std::size_t i = 0; i < n && i < m; ++i)
-            if (!equalOnly || coding::equalValues(from[i], to[i])) pairs[i] = int(i);
+        if (equalOnly) {
+            for (std::size_t i = 0; i < n && i < m; ++i)
+                if (coding::equalValues(from[i], to[i])) pairs[i] = int(i);
+        } else {
+            pairInPlace(from, to, 0, n, 0, m, identity, pairs);
+        }
         return pairs;
     }
     std::vector<std::vector<int>> lcs(n + 1, std::vector<int>(m + 1, 0));
@@ -46,8 +76,7 @@ std::vector<int> pairByContent(const std::vector<T>& from, const std::vector<T>&
                                                             : std::max(lcs[i + 1][j], lcs[i][j + 1]);
     std::size_t i = 0, j = 0, gapI = 0, gapJ = 0;
     const auto closeGap = [&](std::size_t endI, std::size_t endJ) {
-        if (!equalOnly)
-            for (std::size_t a = gapI, b = gapJ; a < endI && b < endJ; ++a, ++b) pairs[a] = int(b);
+        if (!equalOnly) pairInPlace(from, to, gapI, endI, gapJ, endJ, identity, pairs);
     };
     while (i < n && j < m) {
         if (coding::equalValues(from[i], to[j]) && lcs[i][j] == lcs[i + 1][j + 1] + 1) {
@@ -102,6 +131,17 @@ template <class T>
 ListPairing<T> pairedByContent() {
     return [](const std::vector<T>& from, const std::vector<T>& to, bool added) {
         return list_merge_detail::pairByContent(from, to, added);
+    };
+}
+
+// Elements are the same element by content, and one changed in place only keeps its identity:
+// a removal on one side and an addition on the other are two changes, both applied. Elements
+// both sides added are one only when equal, so neither side's addition is lost to the other.
+template <class T, class Identity>
+ListPairing<T> pairedByIdentity(Identity identity) {
+    return [identity = ElementIdentity<T>(identity)](const std::vector<T>& from, const std::vector<T>& to,
+                                                     bool added) {
+        return list_merge_detail::pairByContent(from, to, added, identity);
     };
 }
 

@@ -2,10 +2,11 @@
 // Three-way merge of any stored record (a tests file, a selection series): base (the record as
 // its file held it when last read or written), mine (the screen's) and theirs (the file now).
 // Members merge one by one, lists of records element by element (list_merge.h: what each side
-// added is kept), and only a value both changed differently is a conflict, named by its path
-// ("athletes.tests"), settled for one side.
+// added or removed is so; athletes pair by name), and only a value both changed differently is a
+// conflict, named by its path ("athletes.tests"), settled for one side.
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "formats/list_merge.h"
@@ -22,6 +23,28 @@ struct RecordMerge {
 };
 
 namespace record_merge_detail {
+
+// Lists of athletes pair by name and lists of categories by category: an athlete renamed or
+// removed on one side and another added on the other are two changes, both kept. Other
+// elements pair by content.
+template <class E>
+concept NamedElement = requires {
+    requires std::is_same_v<decltype(E::name), std::string>;
+};
+template <class E>
+concept CategoryElement = requires {
+    requires std::is_same_v<decltype(E::cat), std::string>;
+};
+
+template <class E>
+ListPairing<E> elementPairing() {
+    if constexpr (NamedElement<E>)
+        return pairedByIdentity<E>([](const E& e) { return e.name; });
+    else if constexpr (CategoryElement<E>)
+        return pairedByIdentity<E>([](const E& e) { return e.cat; });
+    else
+        return pairedByContent<E>();
+}
 
 struct Context {
     std::vector<std::string>& conflicts;
@@ -48,7 +71,7 @@ T merged(const T& base, const T& mine, const T& theirs, const std::string& path,
         using E = typename T::value_type;
         if constexpr (coding::Record<E>) {
             auto list =
-                mergeList<E>(base, mine, theirs, ctx.keepMine, pairedByContent<E>(),
+                mergeList<E>(base, mine, theirs, ctx.keepMine, elementPairing<E>(),
                              [&](const E& b, const E& m, const E& t) { return merged(b, m, t, path, ctx); });
             if (!list.conflicts.empty() &&
                 std::find(ctx.conflicts.begin(), ctx.conflicts.end(), path) == ctx.conflicts.end())

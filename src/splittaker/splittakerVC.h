@@ -250,7 +250,10 @@ private:
     std::unique_ptr<media::Player> fixPlayer_;
     std::unique_ptr<QTemporaryDir> exportDir_;  // the custom export's own folder
     QString lastAutosaveFailure_;
-    QString filelessAutosave_;                  // the copy written while the session had no file
+    QString filelessAutosave_;  // the copy written while the session had no file, or under a name of its own
+    QString staleAutosave_;     // an earlier such copy, removed once the next is written
+    // Where the autosave of the session, saved as `file`, is written (see splittakerVC_save.cpp).
+    QString autosaveTarget(const QString& file) const;
     std::optional<AnalysisSnapshot> snapshot_;  // the analysis file as last read or written
 
 public:

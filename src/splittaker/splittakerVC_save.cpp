@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "app/app_state.h"
 #include "app/helpers/keep_which.h"
@@ -164,7 +165,7 @@ splittakerVC::SessionWrite splittakerVC::writeSessionFile(const QString& path,
     if (saved->outcome == GuardedSave::Outcome::merged) {
         adoptRuns(saved->record.athletes);
         showMergedHeader(saved->record.info);
-        dialogs().message(q(mergedMessage(request.target, "runs")));
+        dialogs().message(q(mergedMessage(request.target, saved->answered, saved->answer)));
     }
     snapshot_ = snapshotAfterSave(request.target, *saved, screenRecord());
     return SessionWrite::written;
@@ -206,26 +207,40 @@ void splittakerVC::autosaveSplits() {
     // Collected first: the copy is named after the file the save will write, after a change of
     // category or of the first run's phase too.
     const auto record = collectSplitsData(session_, sessionHeader(), nowSince2001());
-    QString file;
-    if (session_.splitsfile) {
-        file = *session_.splitsfile;
-    } else {
-        // A session with no file yet (a new one, or one whose data was forgotten) is kept in the
-        // folder its videos came from, under the name its save there would give. A file already
-        // holding that name is another session's: its own copy is not replaced.
-        file = renamedSplitsFile(*session_.folderURL + QStringLiteral("/x"), record.info.category,
-                                 record.athletes.empty() ? std::string() : record.athletes.front().phase);
-        if (QFileInfo::exists(file)) return;
+    // A session with no file yet (a new one, or one whose data was forgotten) is kept in the
+    // folder its videos came from, under the name its save there would give.
+    const QString file =
+        session_.splitsfile
+            ? *session_.splitsfile
+            : renamedSplitsFile(*session_.folderURL + QStringLiteral("/x"), record.info.category,
+                                record.athletes.empty() ? std::string() : record.athletes.front().phase);
+    const QString path = autosaveTarget(file);
+    if (path != autosavePath(file) || !session_.splitsfile) {
+        // The session's earlier copy of its own (under a name before a category change) holds
+        // fewer runs than this one: it goes once this one is written.
+        if (!filelessAutosave_.isEmpty() && filelessAutosave_ != path) staleAutosave_ = filelessAutosave_;
+        filelessAutosave_ = path;
     }
-    const QString path = autosavePath(file);
-    if (!session_.splitsfile) filelessAutosave_ = path;
     // A failing autosave is told once per location, not after every stored run.
     const bool tell = lastAutosaveFailure_ != path;
     if (writeAnalysisFile(path, record, tell)) {
         lastAutosaveFailure_.clear();
+        if (!staleAutosave_.isEmpty()) QFile::remove(std::exchange(staleAutosave_, QString()));
     } else {
         lastAutosaveFailure_ = path;
     }
+}
+
+QString splittakerVC::autosaveTarget(const QString& file) const {
+    // A file's own copy is the session's only while the file is the one it read or wrote, or
+    // is not there yet. A file of that name that is another session's (the data forgotten, a
+    // category changed to another's) keeps its own copy: this session's goes under a name of
+    // its own, offered when the file or its folder is opened.
+    const bool ownFile = snapshot_ && snapshot_->file == std::filesystem::path(file.toStdString());
+    if (ownFile || !QFileInfo::exists(file)) return autosavePath(file);
+    if (isOwnNameAutosave(filelessAutosave_) && fileOfAutosave(filelessAutosave_) == file)
+        return filelessAutosave_;
+    return ownNameAutosavePath(file, QDateTime::currentDateTime());
 }
 
 bool splittakerVC::checkGates() {
@@ -249,11 +264,26 @@ void splittakerVC::saveSplitsFile() {
         return;
     }
     if (!checkGates()) return;
+    // The file last read or written: the one a change of name leaves behind.
+    const QString before = snapshot_ ? QString::fromStdString(snapshot_->file.string()) : QString();
     const auto record = collectSplitsData(session_, sessionHeader(), nowSince2001());
     const SessionWrite written = writeSessionFile(*session_.splitsfile, record);
     if (written == SessionWrite::cancelled) return;
     if (written == SessionWrite::written) {
         setSaveStatus(QStringLiteral("Saved"));
+        // A copy under a name of its own is not offered again once its runs are in the file.
+        if (!filelessAutosave_.isEmpty() && filelessAutosave_ != autosavePath(*session_.splitsfile))
+            QFile::remove(std::exchange(filelessAutosave_, QString()));
+        // A new category (or first run's phase) is a new file name: the file saved before stays,
+        // with its runs as they were, and the coach is told where each is.
+        if (!before.isEmpty() && before != *session_.splitsfile && QFileInfo::exists(before))
+            dialogs().message(
+                QStringLiteral("Saved as %1").arg(QFileInfo(*session_.splitsfile).fileName()),
+                QStringLiteral(
+                    "The file's name follows the category and the first run's phase, so the "
+                    "session was saved as a new file. %1 stays in the folder with the runs it held "
+                    "before.")
+                    .arg(QFileInfo(before).fileName()));
     }
     writeExtras(*session_.splitsfile);
 }
@@ -471,9 +501,16 @@ void splittakerVC::offerFolderAutosaves(const QString& folder) {
         if (answer != 0) continue;
         gt::log("Load autosaved");
         // The copy's session was never written: it goes on as a session of that file, which the
-        // next save creates; nothing was read from it.
+        // next save creates; nothing was read from it. A file of that name that is there is
+        // another session's: the session stays without a file, so its save asks where it goes,
+        // and its copy stays the one its autosaves write.
         fillFromRecord(found.record);
-        session_.splitsfile = found.file;
+        if (QFileInfo::exists(found.file)) {
+            session_.splitsfile.reset();
+            filelessAutosave_ = found.path;
+        } else {
+            session_.splitsfile = found.file;
+        }
         session_.folderURL = QFileInfo(found.file).absolutePath();
         snapshot_.reset();
         setSaveStatus(QStringLiteral("Not saved"));

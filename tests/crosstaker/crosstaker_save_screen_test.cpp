@@ -141,9 +141,8 @@ TEST_F(CrossTakerSaving, TwoWindowsAndALaterSessionKeepEachOthersTimeTrials) {
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(athletesIn(), (std::vector<std::string>{"Nina", "Maja"}));
     ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_EQ(
-        dialogs->alerts[0].message,
-        QStringLiteral("cross_MX1.gkx had changed in another window: your time trials were added to it"));
+    EXPECT_EQ(dialogs->alerts[0].message,
+              QStringLiteral("cross_MX1.gkx had changed in another window: kept both changes"));
     EXPECT_EQ(runs().size(), 2u) << "the window shows the file's list";
     EXPECT_EQ(lampText(), QStringLiteral("Saved"));
 
@@ -161,6 +160,97 @@ TEST_F(CrossTakerSaving, TwoWindowsAndALaterSessionKeepEachOthersTimeTrials) {
     dialogs->answerSavePanel(path("cross_MX1.gkx"));
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(athletesIn(), (std::vector<std::string>{"Nina", "Maja", "Ana", "Zoe"}));
+}
+
+// Two windows timing into one file on different courses: the second save asks which course
+// set-up the file keeps, each answer does what it says, and every time trial keeps the times of
+// the points it was timed at (start, gates, roll, finish), whichever row it now lies on.
+TEST_F(CrossTakerSaving, TwoWindowsOnDifferentCoursesAskWhichSetUpTheFileKeeps) {
+    // A run timed on the window's row: each point's first time tells the run and the point.
+    const auto timedRun = [](crosstakerVC& w, const char* athlete, std::int64_t run) {
+        auto& times = w.curCrossTTAthlete->splittimes;
+        for (std::size_t k = 0; k < times.size(); ++k) {
+            const auto& b = w.gateRow()[k];
+            const std::int64_t point = k == 0                  ? 0
+                                       : k + 1 == times.size() ? 99
+                                                               : b.tag / 100 + 50 * (b.tag % 100 == 2);
+            times[k][0] = CMTime{run * 1000 + point, 100, CMTime::Valid, 0};
+        }
+        w.ath1CB->setEditText(QString::fromLatin1(athlete));
+        w.timeTF->setText(QStringLiteral("60"));
+        w.saveB->click();
+    };
+    // The point each entry of a stored run was timed at, -1 for none, by the run's number.
+    const auto points = [](const ttdata030& r, std::int64_t run) {
+        std::vector<std::int64_t> out;
+        for (const auto& e : r.splittimes)
+            out.push_back(!e.empty() && e[0].value / 1000 == run ? e[0].value % 1000 : -1);
+        return out;
+    };
+    const std::vector<std::int64_t> eight{0, 1, 2, 3, 4, 5, 6, 56, 7, 8, 99},
+        six{0, 1, 2, 3, 4, 5, 6, 56, 99};
+    struct Case {
+        const char* name;
+        int answer;                        // Keep mine, Keep the file's, Cancel
+        std::vector<std::int64_t> course;  // the points of the row the file keeps
+        std::vector<std::int64_t> nina;    // where the first window's run has its times
+        std::vector<std::int64_t> maja;    // and the second window's
+        const char* told;
+    } cases[] = {
+        {"keep mine", 0, six, six, six,
+         "replaced the file's the session (course set-up) with yours and kept every other change of both"},
+        {"keep the file's",
+         1,
+         eight,
+         eight,
+         {0, 1, 2, 3, 4, 5, 6, 56, -1, -1, 99},
+         "kept the file's the session (course set-up) instead of yours, and every other change of both"},
+        {"cancel", 2, eight, eight, {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const std::string name = std::string(c.name) + ".gkx";
+        const QString shown = QString::fromStdString(name);
+        timedRun(*vc, "Nina", 1);
+        dialogs->answerSavePanel(path(name));
+        press(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(std::filesystem::exists(file(name)));
+
+        auto second = openScreen();
+        second->gatesS->stepBy(-1);
+        second->gatesS->stepBy(-1);
+        ASSERT_EQ(second->gateRow().size(), six.size());
+        timedRun(*second, "Maja", 2);
+        dialogs->answerSavePanel(path(name));
+        dialogs->answerAlert(c.answer);
+        EXPECT_EQ(second->saveTimeTrials(false), c.answer != 2);
+        ASSERT_FALSE(dialogs->alerts.empty());
+        const auto& question = c.told ? dialogs->alerts[dialogs->alerts.size() - 2] : dialogs->alerts.back();
+        EXPECT_EQ(
+            question.informativeText,
+            shown + QStringLiteral(" was changed in another window too. Both changed the session (course "
+                                   "set-up). Which do you want to keep?"));
+        EXPECT_EQ(question.buttons, (QStringList{"Keep mine", "Keep the file's", "Cancel"}));
+        if (c.told) {
+            EXPECT_EQ(
+                dialogs->alerts.back().message,
+                shown + QStringLiteral(" had changed in another window: ") + QString::fromLatin1(c.told));
+        }
+        const splittakerdata031 back = readBack(file(name));
+        const auto& trials = back.crossracedata.timetrials;
+        ASSERT_EQ(trials.size(), c.maja.empty() ? 1u : 2u);
+        EXPECT_EQ(points(trials[0], 1), c.nina);
+        if (!c.maja.empty()) {
+            EXPECT_EQ(points(trials[1], 2), c.maja);
+            // The window shows the course the file keeps, and has nothing left to save.
+            EXPECT_EQ(second->gateRow().size(), c.course.size());
+            EXPECT_EQ(second->savefileB->text(), QStringLiteral("Saved"));
+            EXPECT_FALSE(second->hasUnsavedChanges());
+        }
+        second.reset();
+    }
 }
 
 TEST_F(CrossTakerSaving, BrokenOrUnwritableFileIsAnAlertAndStaysNotSaved) {

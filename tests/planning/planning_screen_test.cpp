@@ -18,6 +18,7 @@
 #include "app/helpers/highlight_header.h"
 #include "planning/ui/planningVC.h"
 #include "planning/week/microcreatorVC.h"
+#include "planning/week/week_totals.h"
 #include "planning_fixture.h"
 #include "records/coding/coding.h"
 #include "records/coding/equality.h"
@@ -388,6 +389,106 @@ TEST_F(PlanningScreen, AnotherWriterBetweenOpenAndCtrlSKeepsBothChanges) {
         if (c.saved) {
             EXPECT_TRUE(sameRecord(*back, state->curPlanning)) << "the screen shows what the file holds";
         }
+    }
+}
+
+// Two program instances each changing the sessions of one week: a session is merged on its own,
+// by its day, slot and title, so different sessions keep both changes without a question, the
+// same session changed differently is the question, and the message says what was done.
+TEST_F(PlanningScreen, TwoWritersOfOneWeekMergeItSessionBySession) {
+    const auto session = [](std::int64_t dayPosition, const char* title, const char* place) {
+        sessioninmicro_v5 s{};
+        s.dateinInts = {2025, 1, 6 + dayPosition / 6};
+        s.trainingtimeInt = {7 + 3 * int(dayPosition % 6), 0};
+        s.trainingtimezones = "Europe/Madrid";
+        s.trainingplace = place;
+        s.titleanddes = {title, "", "Loops"};
+        s.data.assign(42, 0);
+        s.data[11] = 1;
+        s.data[28] = 1.5;
+        s.dayPosition = dayPosition;
+        return s;
+    };
+    using Sessions = std::vector<sessioninmicro_v5>;
+    const Sessions read = {session(0, "Loops", "Pau"), session(7, "Gates", "Pau")};
+    struct Case {
+        const char* name;
+        Sessions mine, theirs;
+        int answer;  // to the question, when there is one
+        Sessions expected;
+        const char* told;
+    } cases[] = {
+        {"different sessions",
+         {session(0, "Loops", "Ivrea"), read[1]},
+         {read[0], session(7, "Gates", "Tacen")},
+         -1,
+         {session(0, "Loops", "Ivrea"), session(7, "Gates", "Tacen")},
+         "kept both changes"},
+        {"a session moved here, one added there",
+         {read[0], session(14, "Gates", "Pau")},
+         {read[0], read[1], session(24, "Sprints", "Pau")},
+         -1,
+         {read[0], session(14, "Gates", "Pau"), session(24, "Sprints", "Pau")},
+         "kept both changes"},
+        {"one session, keep mine",
+         {session(0, "Loops", "Ivrea"), read[1]},
+         {session(0, "Loops", "Tacen"), session(7, "Gates", "Tacen")},
+         0,
+         {session(0, "Loops", "Ivrea"), session(7, "Gates", "Tacen")},
+         "replaced the file's Ana 2025 week 1 session Monday 1 with yours"},
+        {"one session, keep the file's",
+         {session(0, "Loops", "Ivrea"), read[1]},
+         {session(0, "Loops", "Tacen"), read[1]},
+         1,
+         {session(0, "Loops", "Tacen"), read[1]},
+         "kept the file's Ana 2025 week 1 session Monday 1 instead of yours"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        open();
+        planningdatac_v6 written{};
+        written.coach = "Coach";
+        written.athletes = {test::plannedAthlete("Ana", {2025})};
+        written.athletes[0].year[0].micros[0].sessions = read;
+        planning::recomputeWeekTotals(written.athletes[0].year[0].micros[0]);  // as the editor's save
+        const auto path = file(std::string(c.name) + ".planning");
+        test::writeFile(path, *encodeDocument(written));
+        dialogs->answerOpenPanel({QString::fromStdString(path.string())});
+        key(Qt::Key_I, Qt::ControlModifier);
+        ASSERT_EQ(state->curPlanning.athletes.size(), 1u);
+
+        planningdatac_v6 theirs = written;
+        theirs.athletes[0].year[0].micros[0].sessions = c.theirs;
+        planning::recomputeWeekTotals(theirs.athletes[0].year[0].micros[0]);
+        test::writeFile(path, *encodeDocument(theirs));
+        week(0).sessions = c.mine;
+        planning::recomputeWeekTotals(week(0));
+        planningEdited();
+        if (c.answer >= 0) dialogs->answerAlert(c.answer);
+        key(Qt::Key_S, Qt::ControlModifier);
+        const auto toldText = [&] {
+            for (const auto& a : dialogs->alerts)
+                if (a.message.contains("had changed in another program")) return a.message;
+            return QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(status() == QString("Saved") && !toldText().isEmpty(), 30000);
+        const auto question = std::find_if(dialogs->alerts.begin(), dialogs->alerts.end(), [](const auto& a) {
+            return a.buttons == QStringList{"Keep mine", "Keep the file's", "Cancel"};
+        });
+        EXPECT_EQ(question != dialogs->alerts.end(), c.answer >= 0);
+        if (question != dialogs->alerts.end()) {
+            EXPECT_TRUE(question->informativeText.contains("Both changed Ana 2025 week 1 session Monday 1."))
+                << question->informativeText.toStdString();
+        }
+        EXPECT_TRUE(toldText().contains(QString::fromLatin1(c.told))) << toldText().toStdString();
+        auto back = decodeDocument<planningdatac_v6>(test::readFile(path));
+        ASSERT_TRUE(back);
+        const microsplanning_v5& w = back->athletes[0].year[0].micros[0];
+        EXPECT_TRUE(sameRecord(w.sessions, c.expected));
+        EXPECT_EQ(w.total[0], std::int64_t(c.expected.size())) << "the counters count the sessions kept";
+        EXPECT_TRUE(sameRecord(*back, state->curPlanning)) << "the screen shows what the file holds";
     }
 }
 

@@ -179,7 +179,7 @@ protected:
 };
 
 const QString mergedRuns =
-    QStringLiteral("splits_MK1_H1.gkx had changed in another window: your runs were added to it");
+    QStringLiteral("splits_MK1_H1.gkx had changed in another window: kept both changes");
 
 TEST_F(OneFileScreens, TheRunAnalysissTagAndTheSplitTakersNewRunAreBothInTheFile) {
     const fs::path file = write("race_ljubljana", race());
@@ -225,8 +225,8 @@ TEST_F(OneFileScreens, TheReportEditorsEventTextAndTheSplitTakersRunsKeepEachOth
     // And the other way: the editor's next export keeps the split taker's run.
     editor->commentsTV->setPlainText(QStringLiteral("high water, windy"));
     ASSERT_TRUE(editor->exportA());
-    EXPECT_TRUE(alerted(
-        QStringLiteral("splits_MK1_H1.gkx had changed in another window: your changes were added to it")));
+    EXPECT_TRUE(
+        alerted(QStringLiteral("splits_MK1_H1.gkx had changed in another window: kept both changes")));
     back = onDisk(file);
     EXPECT_EQ(back.info.comments, "high water, windy");
     EXPECT_EQ(back.info.event, "World Cup 1");

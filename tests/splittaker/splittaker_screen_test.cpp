@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -91,6 +93,16 @@ protected:
         emit vc->pengatePUB->activated(gate - 1);
         vc->penkindPUB->setCurrentIndex(kind);
         emit vc->penkindPUB->activated(kind);
+    }
+    // A clip opened, Ana's MK1 H1 run timed and stored, and the session saved into the folder as
+    // splits_MK1_H1.gkx.
+    void saveAnasRunInTheFolder() {
+        dialogs->answerOpenPanel({makeClip("run1.mov")});
+        key(Qt::Key_I);
+        vc->categoryCB->setCurrentText(QStringLiteral("MK1"));
+        timeRun(*vc, QStringLiteral("Ana"), QStringLiteral("H1"), 1);
+        dialogs->answerOpenPanel({qdir()});
+        key(Qt::Key_S, Qt::ControlModifier);
     }
     QString makeClip(const char* name) {
         gt::test::VideoSpec spec;
@@ -507,12 +519,7 @@ TEST_F(SplitTakerScreen, AnAutosaveOfNoFileIsOfferedWhenItsFolderIsOpened) {
 // the folder it came from; a discarded copy is removed and offered no more.
 TEST_F(SplitTakerScreen, AfterForgetDataTheNextRunIsAutosavedAndADiscardedCopyGoes) {
     ASSERT_TRUE(gt::test::ffmpegAvailable());
-    dialogs->answerOpenPanel({makeClip("run1.mov")});
-    key(Qt::Key_I);
-    vc->categoryCB->setCurrentText(QStringLiteral("MK1"));
-    timeRun(*vc, QStringLiteral("Ana"), QStringLiteral("H1"), 1);
-    dialogs->answerOpenPanel({qdir()});
-    key(Qt::Key_S, Qt::ControlModifier);
+    saveAnasRunInTheFolder();
     ASSERT_TRUE(QFileInfo::exists(qdir() + QStringLiteral("/splits_MK1_H1.gkx")));
 
     dialogs->answerAlert(0);  // "Yes": forget
@@ -537,6 +544,99 @@ TEST_F(SplitTakerScreen, AfterForgetDataTheNextRunIsAutosavedAndADiscardedCopyGo
     EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("An autosave of 1 run of MK1 H2 from "));
     EXPECT_FALSE(QFileInfo::exists(copy));
     EXPECT_EQ(vc->session().athletesdata.size(), 1u);  // the folder's file, Ana's run
+}
+
+// A stored run whose file name another saved file holds (the data forgotten, or the category
+// changed to another session's) is autosaved under a name of its own, never into that file's
+// copy. After the program is killed, opening that file offers the run, which goes on as a session
+// without a file: its save asks where, so neither file is written over unasked.
+TEST_F(SplitTakerScreen, ARunWhoseFileNameIsTakenIsAutosavedApartAndOfferedAgain) {
+    ASSERT_TRUE(gt::test::ffmpegAvailable());
+    struct Case {
+        const char* name;
+        const char* reopened;  // the file opened after the kill
+        std::function<void()> steps;
+    } cases[] = {
+        {"forget data, then a run of the same category and phase", "splits_MK1_H1.gkx",
+         [&] {
+             dialogs->answerAlert(0);  // "Yes": forget
+             QTest::mouseClick(vc->forgetdataB, Qt::LeftButton);
+             ASSERT_TRUE(vc->session().athletesdata.empty());
+         }},
+        {"the category changed to that of another saved session", "splits_WK1_H1.gkx",
+         [&] {
+             splittakerdata031 other{};
+             other.info.session = "Race";
+             other.info.category = "WK1";
+             other.info.totalsplits = 7;
+             athletedata031 zoe{};
+             zoe.names = {"Zoe"};
+             zoe.phase = "H1";
+             zoe.sectioninfo.times.assign(10, 0.0);
+             other.athletes = {zoe};
+             gt::test::writeFile(file("splits_WK1_H1.gkx"), *encodeDocument(other));
+             vc->categoryCB->setCurrentText(QStringLiteral("WK1"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        std::filesystem::remove_all(dir());
+        std::filesystem::create_directories(dir());
+        SetUp();
+        saveAnasRunInTheFolder();
+        ASSERT_TRUE(QFileInfo::exists(qdir() + QStringLiteral("/splits_MK1_H1.gkx")));
+        c.steps();
+        const std::string taken = gt::test::readFile(file(c.reopened));
+        const auto ownCopy = file(std::string(".") + c.reopened + "autosave");  // that file's own
+        const std::string ownBefore = std::filesystem::exists(ownCopy) ? gt::test::readFile(ownCopy) : "";
+        timeRun(*vc, QStringLiteral("Bea"), QStringLiteral("H1"), 1);
+        EXPECT_EQ(gt::test::readFile(file(c.reopened)), taken);
+        EXPECT_EQ(std::filesystem::exists(ownCopy) ? gt::test::readFile(ownCopy) : "", ownBefore);
+        const QStringList copies =
+            QDir(qdir()).entryList({QStringLiteral(".*.autosave")}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(copies.size(), 1) << copies.join(' ').toStdString();
+        EXPECT_TRUE(copies[0].startsWith(QStringLiteral(".") + c.reopened + "."));
+
+        // Killed: no close, no save. The next window opens that file.
+        vc.reset();
+        vc = std::make_unique<splittakerVC>();
+        vc->show();
+        dialogs->alerts.clear();
+        dialogs->answerOpenPanel({qdir() + "/" + c.reopened});
+        dialogs->answerAlert(0);  // "Load"
+        key(Qt::Key_I, Qt::ControlModifier);
+        ASSERT_EQ(dialogs->alerts.size(), 1u);
+        EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith(QStringLiteral("An autosave of ")))
+            << dialogs->alerts[0].informativeText.toStdString();
+        ASSERT_FALSE(vc->session().athletesdata.empty());
+        EXPECT_EQ(vc->session().athletesdata.back().names.at(0), "Bea");
+        EXPECT_FALSE(vc->session().splitsfile) << "another session's file is not this one's";
+        EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Not saved"));
+        EXPECT_EQ(gt::test::readFile(file(c.reopened)), taken);
+    }
+}
+
+// A save under a new category writes a file of the new name and says that the file of the old
+// name stays, with the runs it held.
+TEST_F(SplitTakerScreen, ASaveUnderANewCategorySaysTheOldFileStays) {
+    ASSERT_TRUE(gt::test::ffmpegAvailable());
+    saveAnasRunInTheFolder();
+    const std::string old = gt::test::readFile(file("splits_MK1_H1.gkx"));
+    dialogs->alerts.clear();
+    vc->categoryCB->setCurrentText(QStringLiteral("WK1"));
+    timeRun(*vc, QStringLiteral("Bea"), QStringLiteral("H1"), 1);
+    key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFileInfo::exists(qdir() + QStringLiteral("/splits_WK1_H1.gkx")));
+    EXPECT_EQ(gt::test::readFile(file("splits_MK1_H1.gkx")), old);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Saved as splits_WK1_H1.gkx"));
+    EXPECT_EQ(
+        dialogs->alerts[0].informativeText,
+        QStringLiteral(
+            "The file's name follows the category and the first run's phase, so the session was "
+            "saved as a new file. splits_MK1_H1.gkx stays in the folder with the runs it held before."));
+    EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Saved"));
 }
 
 // A save that merged shows what the other writer changed: the Event the report editor wrote.

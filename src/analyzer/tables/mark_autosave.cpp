@@ -30,7 +30,8 @@ struct Merging {
     template <class T>
     std::vector<T> pickEach(const std::vector<T>& base, const std::vector<T>& mine,
                             const std::vector<T>& theirs, const char* member) {
-        auto merged = mergeList(base, mine, theirs, answer != ConflictAnswer::keepFile, pairedByContent<T>());
+        auto merged = mergeList(base, mine, theirs, answer != ConflictAnswer::keepFile,
+                                pairedByIdentity<T>([](const T& mark) { return markIdentity(mark); }));
         if (!merged.conflicts.empty()) {
             MergeConflict conflict{run, member};
             if (std::find(conflicts.begin(), conflicts.end(), conflict) == conflicts.end())
@@ -98,6 +99,51 @@ std::optional<MarkSave> markSaveOf(AnalyzerState& st) {
     save.base = run.savedMarks.value_or(save.mine);
     run.savedMarks = save.mine;
     return save;
+}
+
+namespace {
+
+bool sameMarks(const runmarks& a, const runmarks& b) {
+    return coding::equalValues(a.customData, b.customData) && coding::equalValues(a.timeloss, b.timeloss) &&
+           coding::equalValues(a.comments, b.comments);
+}
+
+bool savable(const analyzerdata& run) {
+    return run.athleteInt >= 0 && !pathOf(run.fileURL).empty();
+}
+
+}  // namespace
+
+std::vector<MarkSave> otherUnsavedMarkSaves(AnalyzerState& st) {
+    std::vector<MarkSave> out;
+    for (std::size_t k = 0; k < st.alldata.size(); ++k) {
+        analyzerdata& run = st.alldata[k];
+        if (int(k) == st.selectedAthlete && hasSelectedRun(st)) continue;
+        if (!savable(run) || !run.savedMarks || sameMarks(marksOf(run), *run.savedMarks)) continue;
+        MarkSave save;
+        save.file = pathOf(run.fileURL);
+        save.athlete = AthleteKey{run.athleteInt, run.name, run.phase};
+        save.mine = marksOf(run);
+        save.base = *run.savedMarks;
+        run.savedMarks = save.mine;
+        out.push_back(std::move(save));
+    }
+    return out;
+}
+
+bool marksAllSaved(const AnalyzerState& st) {
+    if (st.isEditingText) return false;
+    for (std::size_t k = 0; k < st.alldata.size(); ++k) {
+        const analyzerdata& run = st.alldata[k];
+        if (!savable(run)) continue;
+        runmarks shown = marksOf(run);
+        if (int(k) == st.selectedAthlete) {
+            shown.customData = st.curCustomData;
+            shown.timeloss = st.curtimelosses;
+        }
+        if (!sameMarks(shown, run.savedMarks.value_or(marksOf(run)))) return false;
+    }
+    return true;
 }
 
 AnalysisFileWriter::Change markSaveChange(MarkSave save, std::shared_ptr<MarkMerge> found) {

@@ -40,6 +40,14 @@ MarkMerge mergeRunMarks(const runmarks& base, const runmarks& mine, const runmar
 // writes only what changed after it.
 std::optional<MarkSave> markSaveOf(AnalyzerState& st);
 
+// The saves of every other run whose marks changed since they were last read or written (a tag
+// word added to a run before another was chosen), so each autosave writes them all.
+std::vector<MarkSave> otherUnsavedMarkSaves(AnalyzerState& st);
+
+// True when every run's marks in the window are as last read from or written to its file (the
+// selected run's working lists and a comment being typed included).
+bool marksAllSaved(const AnalyzerState& st);
+
 // The change the writer applies to the re-read file; `found` gets what it merged. A conflict
 // without an answer refuses the change, writing nothing.
 AnalysisFileWriter::Change markSaveChange(MarkSave save, std::shared_ptr<MarkMerge> found);

@@ -101,8 +101,9 @@ std::string timeTrialKey(const ttdata030& run) {
 // The lists whose elements are merged one by one, and how their elements are told apart.
 template <class E>
 std::optional<ListPairing<E>> elementPairing() {
-    if constexpr (std::is_same_v<E, customData020> || std::is_same_v<E, timeloss031> ||
-                  std::is_same_v<E, rounddata030>)
+    if constexpr (std::is_same_v<E, customData020> || std::is_same_v<E, timeloss031>)
+        return pairedByIdentity<E>([](const E& mark) { return markIdentity(mark); });
+    else if constexpr (std::is_same_v<E, rounddata030>)
         return pairedByContent<E>();
     else if constexpr (std::is_same_v<E, ttdata030>)
         return pairedByKey<ttdata030>(timeTrialKey);
@@ -234,18 +235,71 @@ std::vector<std::pair<std::vector<double>, double>> timesOf(const std::vector<at
 
 }  // namespace
 
+namespace {
+
+std::string timeText(const std::vector<CMTime>& marks) {
+    if (marks.empty()) return "-";
+    return std::to_string(marks.front().value) + "/" + std::to_string(marks.front().timescale);
+}
+
+}  // namespace
+
+std::string markIdentity(const customData020& tag) {
+    return std::to_string(tag.videoInt) + '\x1f' + std::to_string(tag.fixInt) + '\x1f' +
+           timeText(tag.cmTimes) + '\x1f' + timeText(tag.fixCMTimes) + '\x1f' +
+           (tag.tags.empty() ? std::string() : tag.tags.front());
+}
+
+std::string markIdentity(const timeloss031& loss) {
+    std::string out = loss.versus;
+    for (const auto& video : loss.videos) out += '\x1f' + video;
+    return out + '\x1f' + (loss.cmtimes.empty() ? std::string("-") : timeText(loss.cmtimes.front()));
+}
+
 std::string runLabel(const athletedata031& run) {
     const std::string name = run.names.empty() ? std::string() : run.names.front();
     return run.phase.empty() ? name : name + " " + run.phase;
 }
 
+namespace {
+
+// The time trials of `side` that `base` does not have, carried from `timedOn` to `kept`.
+std::vector<ttdata030> retimedAdditions(const std::vector<ttdata030>& base, std::vector<ttdata030> side,
+                                        const crossinfodata030& timedOn, const crossinfodata030& kept,
+                                        const CrossRetime& retime) {
+    if (!retime) return side;
+    const std::vector<int> toBase = list_merge_detail::pairByKey(side, base, timeTrialKey);
+    for (std::size_t i = 0; i < side.size(); ++i)
+        if (toBase[i] < 0) side[i] = retime(side[i], timedOn, kept);
+    return side;
+}
+
+}  // namespace
+
 CrossMerge mergeCross(const crossdata030& base, const crossdata030& mine, const crossdata030& theirs,
-                      bool keepMine) {
+                      bool keepMine, const CrossRetime& retime) {
     CrossMerge result;
-    // The course set-up is the screen's own: it is written as the screen holds it.
-    result.block.crossinfo = mine.crossinfo;
-    auto runs = mergeList(base.timetrials, mine.timetrials, theirs.timetrials, keepMine,
-                          pairedByKey<ttdata030>(timeTrialKey));
+    const auto& was = base.crossinfo;
+    const bool mineChanged = !sameRecord(mine.crossinfo, was);
+    const bool theirsChanged = !sameRecord(theirs.crossinfo, was);
+    // A file with nothing timed on its set-up has none to keep, and one without its gate row (an
+    // older file, a block no timing wrote) none to compare.
+    const bool bothChanged = mineChanged && theirsChanged && !sameRecord(mine.crossinfo, theirs.crossinfo) &&
+                             !theirs.timetrials.empty() && !mine.crossinfo.gates.empty() &&
+                             !theirs.crossinfo.gates.empty();
+    if (bothChanged) result.conflicts.push_back({"", "course set-up"});
+    const bool mineKept = bothChanged ? keepMine : mineChanged || theirs.timetrials.empty();
+    const crossinfodata030& kept = mineKept ? mine.crossinfo : theirs.crossinfo;
+    result.block.crossinfo = kept;
+    result.tookFromFile = !sameRecord(kept, mine.crossinfo);
+    // What each side added since the base was timed on that side's set-up.
+    std::vector<ttdata030> mineRuns = mine.timetrials, theirsRuns = theirs.timetrials;
+    if (!sameRecord(mine.crossinfo, kept))
+        mineRuns = retimedAdditions(base.timetrials, std::move(mineRuns), mine.crossinfo, kept, retime);
+    if (!sameRecord(theirs.crossinfo, kept))
+        theirsRuns = retimedAdditions(base.timetrials, std::move(theirsRuns), theirs.crossinfo, kept, retime);
+    auto runs =
+        mergeList(base.timetrials, mineRuns, theirsRuns, keepMine, pairedByKey<ttdata030>(timeTrialKey));
     auto heats =
         mergeList(base.eliphase, mine.eliphase, theirs.eliphase, keepMine, pairedByContent<rounddata030>());
     for (const auto& c : runs.conflicts) {
@@ -255,7 +309,7 @@ CrossMerge mergeCross(const crossdata030& base, const crossdata030& mine, const 
             result.conflicts.push_back(std::move(conflict));
     }
     if (!heats.conflicts.empty()) result.conflicts.push_back({"the elimination heats", "kayak-cross heats"});
-    result.tookFromFile = runs.tookFromFile || heats.tookFromFile;
+    result.tookFromFile = result.tookFromFile || runs.tookFromFile || heats.tookFromFile;
     result.runsFromFile = runs.addedFromFile;
     result.block.timetrials = std::move(runs.list);
     result.block.eliphase = std::move(heats.list);

@@ -7,7 +7,9 @@
 // changed differently is a conflict, settled by one answer for all. Runs are paired by athlete
 // and phase (the n-th run of a name and phase with the n-th), a run renamed on one side by its
 // video; a run one side added is kept, a run one side removed goes unless the other side
-// changed it. Within a run, tags and time losses merge one by one: each side's additions are kept.
+// changed it. Within a run, tags and time losses merge one by one by their identity
+// (markIdentity): each side's additions and removals are kept.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,13 @@ AnalysisMerge mergeAnalysis(const AnalysisBase& base, const splittakerdata031& m
                             const splittakerdata031& theirs, bool keepMine = true);
 
 // The kayak-cross block alone: the time trials pair by athlete (the n-th of a name with the
-// n-th), so time trials another window added are kept beside the screen's.
+// n-th), so time trials another window added are kept beside the screen's. The course set-up
+// (`crossinfo`) is one value: the side that changed it gives it; when both changed it
+// differently, both hold their gate rows and the file holds time trials timed on its own, that
+// is a conflict of the session's "course set-up". The time trials one side added were timed on
+// that side's set-up: when the other's is kept, `retime` carries each onto the kept gates.
+using CrossRetime = std::function<ttdata030(const ttdata030& run, const crossinfodata030& timedOn,
+                                            const crossinfodata030& kept)>;
 struct CrossMerge {
     crossdata030 block;
     std::vector<MergeConflict> conflicts;  // run: the athlete of the time trial
@@ -55,9 +63,16 @@ struct CrossMerge {
     std::size_t runsFromFile = 0;  // time trials in the file the screen does not have
 };
 CrossMerge mergeCross(const crossdata030& base, const crossdata030& mine, const crossdata030& theirs,
-                      bool keepMine = true);
+                      bool keepMine = true, const CrossRetime& retime = {});
 
 // "SMITH H1" for a run (its first name, then its phase).
 std::string runLabel(const athletedata031& run);
+
+// What a mark keeps through its edits, so two windows' marks pair as the same mark only when they
+// are: a tag by its video, fixed camera, start and first word (words are added after it); a time
+// loss by whom it is against, its videos and its start. A mark whose start is marked again is a
+// new one in place of the old.
+std::string markIdentity(const customData020& tag);
+std::string markIdentity(const timeloss031& loss);
 
 }  // namespace gt

@@ -14,6 +14,31 @@ std::string nameOf(const std::filesystem::path& file) {
     return file.filename().string();
 }
 
+// "SMITH H1 (section times, tags)" per run, in the order the conflicts came.
+std::vector<std::string> conflictGroups(const std::vector<MergeConflict>& conflicts) {
+    std::vector<std::pair<std::string, std::string>> groups;
+    for (const auto& c : conflicts) {
+        const std::string who = c.run.empty() ? std::string("the session") : c.run;
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == who; });
+        if (it == groups.end())
+            groups.emplace_back(who, c.member);
+        else
+            it->second += ", " + c.member;
+    }
+    std::vector<std::string> out;
+    for (const auto& [who, members] : groups) out.push_back(who + " (" + members + ")");
+    return out;
+}
+
+// "a, b and 3 more"
+std::string listed(const std::vector<std::string>& items, const std::string& more) {
+    constexpr std::size_t shown = 5;
+    std::string text;
+    for (std::size_t i = 0; i < items.size() && i < shown; ++i) text += (i > 0 ? "; " : "") + items[i];
+    if (items.size() > shown) text += " and " + std::to_string(items.size() - shown) + " more" + more;
+    return text;
+}
+
 }  // namespace
 
 AnalysisSnapshot snapshotOfRead(std::filesystem::path file, std::optional<FileIdentity> identity,
@@ -59,6 +84,8 @@ Expected<GuardedSave, std::string> saveOverRead(const GuardedSaveRequest& reques
                          }
                          if (answer == ConflictAnswer::keepFile)
                              merged = mergeAnalysis(base, request.mine, *theirs, false);
+                         result.answered = merged.conflicts;
+                         result.answer = answer;
                      }
                      if (request.finish) request.finish(merged.record);
                      result.outcome = result.changedElsewhere && merged.tookFromFile
@@ -74,29 +101,24 @@ Expected<GuardedSave, std::string> saveOverRead(const GuardedSaveRequest& reques
     return result;
 }
 
-std::string mergedMessage(const std::filesystem::path& file, const std::string& yours) {
-    return nameOf(file) + " had changed in another window: your " + yours + " were added to it";
+std::string mergedMessage(const std::filesystem::path& file, const std::vector<std::string>& answered,
+                          std::optional<ConflictAnswer> answer, const std::string& elsewhere) {
+    const std::string head = nameOf(file) + " had changed " + elsewhere + ": ";
+    if (answered.empty() || !answer || *answer == ConflictAnswer::cancel) return head + "kept both changes";
+    const std::string what = listed(answered, "");
+    if (*answer == ConflictAnswer::keepMine)
+        return head + "replaced the file's " + what + " with yours and kept every other change of both";
+    return head + "kept the file's " + what + " instead of yours, and every other change of both";
+}
+
+std::string mergedMessage(const std::filesystem::path& file, const std::vector<MergeConflict>& answered,
+                          std::optional<ConflictAnswer> answer) {
+    return mergedMessage(file, conflictGroups(answered), answer, "in another window");
 }
 
 std::string conflictQuestion(const std::filesystem::path& file, const std::vector<MergeConflict>& conflicts) {
-    // One group per run, in the order the conflicts came.
-    std::vector<std::pair<std::string, std::string>> groups;
-    for (const auto& c : conflicts) {
-        const std::string who = c.run.empty() ? std::string("the session") : c.run;
-        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == who; });
-        if (it == groups.end())
-            groups.emplace_back(who, c.member);
-        else
-            it->second += ", " + c.member;
-    }
-    constexpr std::size_t shown = 5;
-    std::string text = nameOf(file) + " was changed in another window too. Both changed ";
-    for (std::size_t i = 0; i < groups.size() && i < shown; ++i) {
-        if (i > 0) text += "; ";
-        text += groups[i].first + " (" + groups[i].second + ")";
-    }
-    if (groups.size() > shown) text += " and " + std::to_string(groups.size() - shown) + " more runs";
-    return text + ". Which do you want to keep?";
+    return nameOf(file) + " was changed in another window too. Both changed " +
+           listed(conflictGroups(conflicts), " runs") + ". Which do you want to keep?";
 }
 
 }  // namespace gt

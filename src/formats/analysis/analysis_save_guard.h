@@ -48,6 +48,8 @@ struct GuardedSave {
     std::optional<FileIdentity> identity;  // of the file as written
     bool changedElsewhere = false;         // the file was not the one of the snapshot
     std::size_t runsFromFile = 0;          // runs the file had that the screen did not
+    std::vector<MergeConflict> answered;   // what both changed, settled by `answer`
+    std::optional<ConflictAnswer> answer;
 };
 
 // Reads, merges and writes `target` atomically; the file is written again from a fresh read
@@ -59,8 +61,16 @@ Expected<GuardedSave, std::string> saveOverRead(const GuardedSaveRequest& reques
 AnalysisSnapshot snapshotAfterSave(const std::filesystem::path& file, const GuardedSave& saved,
                                    splittakerdata031 screenRecord);
 
-// "splits_MK1_H1.gkx had changed in another window: your runs were added to it"
-std::string mergedMessage(const std::filesystem::path& file, const std::string& yours);
+// What a save that met another window's changes did: "splits_MK1_H1.gkx had changed in another
+// window: kept both changes"; after the coach's answer about what both changed, "...: replaced
+// the file's SMITH H1 (tags) with yours and kept every other change of both" or "...: kept the
+// file's SMITH H1 (tags) instead of yours, and every other change of both".
+std::string mergedMessage(const std::filesystem::path& file, const std::vector<MergeConflict>& answered = {},
+                          std::optional<ConflictAnswer> answer = std::nullopt);
+// The same for a file whose conflicts are named by what both changed ("Ana 2026 week 1 session
+// Monday 1"), changed `elsewhere` ("in another program").
+std::string mergedMessage(const std::filesystem::path& file, const std::vector<std::string>& answered,
+                          std::optional<ConflictAnswer> answer, const std::string& elsewhere);
 
 // The question for the conflicts: which runs and members both changed.
 std::string conflictQuestion(const std::filesystem::path& file, const std::vector<MergeConflict>& conflicts);

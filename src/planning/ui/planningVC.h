@@ -111,7 +111,9 @@ public:
                                    std::optional<ConflictAnswer> answer = std::nullopt);
     void askAboutPlanningConflicts(const QString& file, const std::vector<std::string>& conflicts,
                                    bool becomesFileInUse);
-    void showMergedPlanning(const QString& file);
+    // Says what a save that met another program's changes did (and after which answer).
+    void showMergedPlanning(const QString& file, const std::vector<std::string>& answered,
+                            std::optional<ConflictAnswer> answer);
 
     // ---- Week editing, keys, openers (planningVC_editing.cpp) --------------------------------
     void selectWeekForDate(const QDate& day);

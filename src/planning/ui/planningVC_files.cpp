@@ -17,6 +17,7 @@
 #include "app/preferences/preferences.h"
 #include "app/stored_planning.h"
 #include "core/log.h"
+#include "formats/analysis/analysis_save_guard.h"
 #include "planning/planning_files.h"
 #include "planning/planning_merge.h"
 #include "planning/ui/planningVC.h"
@@ -181,7 +182,7 @@ void planningVC::writePlanningInBackground(const QString& file, bool becomesFile
         auto result = std::make_shared<decltype(saved)>(std::move(saved));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [screen, file, result, copy, becomesFileInUse, overRead] {
+            [screen, file, result, copy, becomesFileInUse, overRead, answer] {
                 const auto& saved = *result;
                 const QString failure = saved ? QString() : QString::fromStdString(saved.error().reason);
                 if (saved && !saved->written) {
@@ -203,7 +204,8 @@ void planningVC::writePlanningInBackground(const QString& file, bool becomesFile
                 if (failure.isEmpty() && becomesFileInUse && !appState().planningFileURL)
                     appState().planningFileURL = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
                 if (screen) {
-                    if (saved && saved->merged) screen->showMergedPlanning(file);
+                    if (saved && (saved->merged || answer))
+                        screen->showMergedPlanning(file, saved->conflicts, answer);
                     screen->saveFinished(file, failure);
                 } else if (!failure.isEmpty()) {
                     log(QStringLiteral("Failed to create file ") + failure);
@@ -226,7 +228,8 @@ void planningVC::askAboutPlanningConflicts(const QString& file, const std::vecto
     writePlanningInBackground(file, becomesFileInUse, true, answer);
 }
 
-void planningVC::showMergedPlanning(const QString& file) {
+void planningVC::showMergedPlanning(const QString& file, const std::vector<std::string>& answered,
+                                    std::optional<ConflictAnswer> answer) {
     const int athletes = int(appState().curPlanning.athletes.size());
     if (selectedAthlete >= athletes) {
         selectedAthlete = -1;
@@ -236,8 +239,8 @@ void planningVC::showMergedPlanning(const QString& file) {
     setTopControlsEnabled(athletes > 0);
     loadAthletes();
     refreshWeekHeaders();
-    const QString text = QFileInfo(file).fileName() +
-                         QStringLiteral(" had changed in another program: your changes were added to it");
+    const QString text =
+        QString::fromStdString(mergedMessage(localPath(file), answered, answer, "in another program"));
     log(text);
     appState().dialogs().message(text);
 }

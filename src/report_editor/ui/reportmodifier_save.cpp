@@ -89,7 +89,8 @@ bool reportmodifier::exportA() {
         state.tags = state.toexport->info.tags;
         showReport();
         reloadRuns();
-        dialogs.message(QString::fromStdString(mergedMessage(state.choosenFile, "changes")));
+        dialogs.message(
+            QString::fromStdString(mergedMessage(state.choosenFile, saved->answered, saved->answer)));
     }
     rememberShownHeader();
     return true;

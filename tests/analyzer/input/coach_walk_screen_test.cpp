@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 
 #include "app/preferences/preferences.h"
+#include "formats/analysis/analysis.h"
 #include "input_screen_fixture.h"
 #include "kit/drawing/drawing_views.h"
 #include "support/waits.h"
@@ -274,6 +275,74 @@ TEST_F(CoachWalk, ATagPickedFromTheListIsTakenAtOnceAndMarkedWithS) {
     vc->tagsCB->setFocus();
     QTest::keyClick(vc->tagsCB->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(st.curCustomData.size(), 2u);
+}
+
+// A tag word on run 1, then a tag and a time loss on run 2: both runs' marks are in the file
+// before the status reads "Saved", and closing with a mark not yet written asks first.
+TEST_F(CoachWalk, EveryRunsMarksAreInTheFileBeforeTheStatusReadsSaved) {
+    openRace();
+    click(vc->splitsTV, 0, "idS1");
+    ASSERT_TRUE(settled(vc->mainPV));
+    key(Qt::Key_T, Qt::ControlModifier);
+    ASSERT_FALSE(vc->comAndTagV->isHidden());
+    auto& st = vc->state();
+    const auto segment = [&](int s) {
+        vc->comAndTagSC->setSelectedSegment(s);
+        vc->comAndTagSCA();
+        vc->splitsTV->setFocus();
+    };
+    const auto typeTag = [&](const QString& word) {
+        vc->tagsCB->setFocus();
+        QTest::keyClicks(vc->tagsCB->lineEdit(), word);
+        QTest::keyClick(vc->tagsCB->lineEdit(), Qt::Key_Return);
+        vc->splitsTV->setFocus();
+    };
+    const auto saved = [&] {
+        return QTest::qWaitFor([&] { return !vc->isSavingMarks(); }, gt::test::hangMs);
+    };
+    const auto onDisk = [&](std::size_t athlete) {
+        auto record = readAnalysisFile(file);
+        EXPECT_TRUE(record);
+        return record ? record->athletes.at(athlete) : athletedata031{};
+    };
+    segment(0);
+    typeTag(QStringLiteral("Hook"));
+    key(Qt::Key_Down);
+    ASSERT_EQ(st.selectedAthlete, 1);
+    ASSERT_TRUE(settled(vc->mainPV));
+    typeTag(QStringLiteral("Wide"));
+    segment(1);
+    frame(vc->mainPV, 5);
+    vc->newTimeLossB->click();
+    ASSERT_EQ(st.curtimelosses.size(), 1u);
+    frame(vc->mainPV, 30);
+    key(Qt::Key_S);  // the time loss's end
+    ASSERT_TRUE(saved());
+    EXPECT_EQ(vc->comAndTagSavedB->text(), QStringLiteral("Saved"));
+    ASSERT_EQ(onDisk(0).customData.size(), 1u);
+    EXPECT_EQ(onDisk(0).customData[0].tags, std::vector<std::string>{"Hook"});
+    ASSERT_EQ(onDisk(1).customData.size(), 1u);
+    EXPECT_EQ(onDisk(1).customData[0].tags, std::vector<std::string>{"Wide"});
+    EXPECT_EQ(onDisk(1).timeslosses.size(), 1u);
+
+    // A tag's start marked, its end not yet: a mark the file does not have.
+    segment(0);
+    vc->tagfunc(0, 1);
+    frame(vc->mainPV, 12);
+    key(Qt::Key_S);
+    ASSERT_TRUE(saved());
+    EXPECT_EQ(vc->comAndTagSavedB->text(), QStringLiteral("Not saved"));
+    dialogs->answerAlert(2);  // Cancel
+    EXPECT_FALSE(vc->close());
+    ASSERT_FALSE(dialogs->alerts.empty());
+    EXPECT_EQ(dialogs->alerts.back().message, QStringLiteral("Save the changes to the marks?"));
+    EXPECT_EQ(dialogs->alerts.back().buttons, (QStringList{"Save", "Don't Save", "Cancel"}));
+    EXPECT_TRUE(vc->isVisible());
+    dialogs->answerAlert(0);  // Save
+    EXPECT_TRUE(vc->close());
+    EXPECT_EQ(MediaTime(onDisk(1).customData.at(0).cmTimes.at(0).value,
+                        onDisk(1).customData.at(0).cmTimes.at(0).timescale),
+              (MediaTime{12, 20}));
 }
 
 // Return in a field of the marks pane only takes what was typed: adding the tag hands the focus

@@ -70,12 +70,11 @@ protected:
     static void waitForSaves(mainAnalyzerVC& w) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isSavingMarks(); }, gt::test::hangMs));
     }
-    // A new tag, or (with `mark`) a word added to the tag at that row.
+    // A new tag, or (with `mark`) a word added to the tag at that row: saved as it is added.
     static void tag(mainAnalyzerVC& w, const QString& word, int mark = -1) {
         w.state().selectedTag = mark;
         w.tagsCB->setEditText(word);
         w.addTagsA();
-        w.autosaveMarks();
         waitForSaves(w);
     }
     // A time loss marked on the run's clip, from frame 5 to 30.
@@ -128,8 +127,7 @@ TEST_F(MarksTwoWindows, ATagFromOneWindowAndATimeLossFromTheOtherAreBothInTheFil
     const auto back = smithOnDisk();
     EXPECT_EQ(wordsOf(back.customData), std::vector<std::string>{"Good line"});
     EXPECT_EQ(back.timeslosses.size(), 1u);
-    EXPECT_TRUE(
-        alerted(QStringLiteral("splits.gkx had changed in another window: your marks were added to it")));
+    EXPECT_TRUE(alerted(QStringLiteral("splits.gkx had changed in another window: kept both changes")));
     EXPECT_FALSE(alerted(question));
     EXPECT_EQ(extra->comAndTagSavedB->text(), QStringLiteral("Saved"));
     // The second window shows the other's tag now, and its next save keeps it.

@@ -212,6 +212,83 @@ const MergeCase mergeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MergeTest, ::testing::ValuesIn(mergeCases));
 
+// Tags and time losses pair by what a mark keeps through its edits: a removal on one side and an
+// addition on the other are two changes, both applied, and only one mark both changed is asked.
+TEST(MarkMergeTest, TagsAndTimeLossesMergeMarkByMark) {
+    const auto words = [](const std::vector<customData020>& tags) {
+        std::vector<std::vector<std::string>> out;
+        for (const auto& t : tags) out.push_back(t.tags);
+        return out;
+    };
+    using Words = std::vector<std::vector<std::string>>;
+    const auto tags = [](Words w) {
+        std::vector<customData020> out;
+        for (auto& t : w) {
+            out.push_back(tag(t.front()));
+            out.back().tags = t;
+        }
+        return out;
+    };
+    struct Case {
+        const char* what;
+        Words base, mine, theirs, merged;
+        bool asks;
+    } cases[] = {
+        {"both remove a tag, the screen adds another",
+         {{"A"}, {"B"}},
+         {{"A"}, {"C"}},
+         {{"A"}},
+         {{"A"}, {"C"}},
+         false},
+        {"the screen removes a tag, the file adds one and a word to another",
+         {{"wide"}, {"late"}},
+         {{"late"}},
+         {{"wide"}, {"late", "again"}, {"hit 5"}},
+         {{"late", "again"}, {"hit 5"}},
+         false},
+        {"both add a word to one tag", {{"A"}}, {{"A", "x"}}, {{"A", "y"}}, {{"A", "x"}}, true},
+        {"both add a tag of the same word",
+         {{"A"}},
+         {{"A"}, {"B", "x"}},
+         {{"A"}, {"B", "y"}},
+         {{"A"}, {"B", "y"}, {"B", "x"}},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        splittakerdata031 base = session({run("SMITH", "H1", 30)});
+        base.athletes[0].customData = tags(c.base);
+        splittakerdata031 mine = base, theirs = base;
+        mine.athletes[0].customData = tags(c.mine);
+        theirs.athletes[0].customData = tags(c.theirs);
+        for (const bool keepMine : {true, false}) {
+            const AnalysisMerge merged = mergeAnalysis({base, base}, mine, theirs, keepMine);
+            EXPECT_EQ(merged.conflicts.empty(), !c.asks);
+            if (!c.asks || keepMine) {
+                EXPECT_EQ(words(merged.record.athletes[0].customData), c.merged);
+            }
+        }
+    }
+
+    // Time losses on one video: one removed in the file, one added on the screen.
+    const auto loss = [](std::int64_t start) {
+        timeloss031 t{};
+        t.versus = "self";
+        t.videos = {"SMITH_H1.MOV"};
+        t.cmtimes = {{CMTime{start, 10, 1, 0}, CMTime{start + 4, 10, 1, 0}}};
+        return t;
+    };
+    splittakerdata031 base = session({run("SMITH", "H1", 30)});
+    base.athletes[0].timeslosses = {loss(5)};
+    splittakerdata031 mine = base, theirs = base;
+    mine.athletes[0].timeslosses = {loss(2)};
+    theirs.athletes[0].timeslosses.clear();
+    const AnalysisMerge merged = mergeAnalysis({base, base}, mine, theirs, false);
+    EXPECT_TRUE(merged.conflicts.empty());
+    ASSERT_EQ(merged.record.athletes[0].timeslosses.size(), 1u);
+    EXPECT_EQ(merged.record.athletes[0].timeslosses[0].cmtimes[0][0].value, 2);
+}
+
 TEST(MergeAnswerTest, KeepingTheFilesTakesItsValueOfEveryConflictAndTheScreensOfTheRest) {
     const splittakerdata031 base = session({run("SMITH", "H1", 30)});
     splittakerdata031 mine = base, theirs = base;
@@ -312,8 +389,8 @@ TEST_F(GuardedSaveTest, AFileRewrittenByAnotherProgramIsMergedAndSaysSo) {
     EXPECT_EQ(namesOf(back), (std::vector<std::string>{"SMITH H1", "JONES H1", "BROWN H1"}));
     EXPECT_EQ(find(back, "SMITH")->customData.size(), 1u);
     EXPECT_EQ(back.info.event, "WC2");
-    EXPECT_EQ(mergedMessage(path, "runs"),
-              "splits_MK1_H1.gkx had changed in another window: your runs were added to it");
+    EXPECT_EQ(mergedMessage(path, saved->answered, saved->answer),
+              "splits_MK1_H1.gkx had changed in another window: kept both changes");
 
     // The next save from a snapshot of this save neither asks nor loses the tag.
     snapshot = snapshotAfterSave(path, *saved, mine);
@@ -357,7 +434,15 @@ TEST_F(GuardedSaveTest, AConflictAsksOnceAndEachAnswerDoesWhatItSays) {
         if (a.answer == ConflictAnswer::cancel) {
             EXPECT_EQ(saved->outcome, GuardedSave::Outcome::cancelled);
             EXPECT_EQ(readFile(path), fileBytes);
+            continue;
         }
+        EXPECT_EQ(
+            mergedMessage(path, saved->answered, saved->answer),
+            a.answer == ConflictAnswer::keepMine
+                ? "splits_MK1_H1.gkx had changed in another window: replaced the file's JONES H1 (section "
+                  "times) with yours and kept every other change of both"
+                : "splits_MK1_H1.gkx had changed in another window: kept the file's JONES H1 (section "
+                  "times) instead of yours, and every other change of both");
     }
     EXPECT_EQ(conflictQuestion(path, {{"JONES H1", "section times"}, {"", "event"}, {"JONES H1", "tags"}}),
               "splits_MK1_H1.gkx was changed in another window too. Both changed JONES H1 (section times, "
