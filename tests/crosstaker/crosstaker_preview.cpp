@@ -1,7 +1,8 @@
 // Opens the kayak-cross screen on a generated clip with three timed runs in its list, for a
-// look at the screen (crosstaker_preview [--elimination] [--empty] [--two-windows]). With
-// --two-windows the list is saved, and a second window times another run and saves it into the
-// same file: it shows the merged list and says so.
+// look at the screen (crosstaker_preview [--elimination] [--empty] [--two-windows]
+// [--other-course]). With --two-windows the list is saved, and a second window times another run
+// and saves it into the same file: it shows the merged list and says so. With --other-course the
+// second window's course has two gates fewer, so its save asks which set-up the file keeps.
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 
 #include "app/app_state.h"
 #include "app/qt_dialogs.h"
+#include "crosstaker/cross_stepper.h"
 #include "crosstaker/crosstakerVC.h"
 #include "platform/media/player.h"
 #include "support/video_fixture.h"
@@ -75,6 +77,10 @@ int main(int argc, char** argv) {
         second = std::make_unique<gt::crosstakerVC>();
         second->move(vc.x() + 320, vc.y() + 160);
         second->show();
+        if (args.contains(QStringLiteral("--other-course"))) {
+            second->gatesS->stepBy(-1);
+            second->gatesS->stepBy(-1);
+        }
         second->ath1CB->setEditText(QStringLiteral("Zoe Rider"));
         second->timeTF->setText(QStringLiteral("57.80"));
         second->saveB->click();
