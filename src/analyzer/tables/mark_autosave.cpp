@@ -133,16 +133,10 @@ std::vector<MarkSave> otherUnsavedMarkSaves(AnalyzerState& st) {
 
 bool marksAllSaved(const AnalyzerState& st) {
     if (st.isEditingText) return false;
-    for (std::size_t k = 0; k < st.alldata.size(); ++k) {
-        const analyzerdata& run = st.alldata[k];
-        if (!savable(run)) continue;
-        runmarks shown = marksOf(run);
-        if (int(k) == st.selectedAthlete) {
-            shown.customData = st.curCustomData;
-            shown.timeloss = st.curtimelosses;
-        }
-        if (!sameMarks(shown, run.savedMarks.value_or(marksOf(run)))) return false;
-    }
+    // Every change of a working list is stored into its run at once, and a run's marks as read
+    // are kept from its first change on: a run without them was never changed.
+    for (const analyzerdata& run : st.alldata)
+        if (savable(run) && run.savedMarks && !sameMarks(marksOf(run), *run.savedMarks)) return false;
     return true;
 }
 

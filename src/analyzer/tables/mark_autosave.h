@@ -44,8 +44,8 @@ std::optional<MarkSave> markSaveOf(AnalyzerState& st);
 // word added to a run before another was chosen), so each autosave writes them all.
 std::vector<MarkSave> otherUnsavedMarkSaves(AnalyzerState& st);
 
-// True when every run's marks in the window are as last read from or written to its file (the
-// selected run's working lists and a comment being typed included).
+// True when every run's marks in the window are as last read from or written to its file, and no
+// comment is being typed.
 bool marksAllSaved(const AnalyzerState& st);
 
 // The change the writer applies to the re-read file; `found` gets what it merged. A conflict

@@ -201,6 +201,12 @@ TEST(MarkMergeTest, EachMarkComesFromTheSideThatChangedIt) {
             out.push_back(customData020{0, {w}, {CMTime::zero(), CMTime::zero()}, "", -1, {}});
         return out;
     };
+    // The tag "a" with words added after it.
+    const auto wordsOfA = [](std::vector<std::string> more) {
+        more.insert(more.begin(), "a");
+        return std::vector<customData020>{
+            customData020{0, more, {CMTime::zero(), CMTime::zero()}, "", -1, {}}};
+    };
     const auto losses = [](std::size_t n) {
         std::vector<timeloss031> out(n, timeloss031{});
         for (std::size_t k = 0; k < n; ++k) out[k].timeloss = 0.1 * double(k + 1);
@@ -246,19 +252,26 @@ TEST(MarkMergeTest, EachMarkComesFromTheSideThatChangedIt) {
          {tags({"b"}), losses(0), {"", "x"}},
          {},
          false},
-        {"both tagged, not asked yet",
-         {tags({"b"}), losses(0), {"", "y"}},
-         {tags({"c"}), losses(0), {"", "z"}},
+        {"both added a word to one tag, not asked yet",
+         {wordsOfA({"b"}), losses(0), {"", "y"}},
+         {wordsOfA({"c"}), losses(0), {"", "z"}},
          {},
-         {tags({"b"}), losses(0), {"", "y"}},
+         {wordsOfA({"b"}), losses(0), {"", "y"}},
          {{"SMITH 1", "tags"}, {"SMITH 1", "section comments"}},
          false},
         {"keep the file's: the own loss still goes in",
-         {tags({"b"}), losses(2), {"", "x"}},
-         {tags({"c"}), losses(0), {"", "x"}},
+         {wordsOfA({"b"}), losses(2), {"", "x"}},
+         {wordsOfA({"c"}), losses(0), {"", "x"}},
          ConflictAnswer::keepFile,
-         {tags({"c"}), losses(2), {"", "x"}},
+         {wordsOfA({"c"}), losses(2), {"", "x"}},
          {{"SMITH 1", "tags"}},
+         true},
+        {"a tag replaced by another on each side: both new tags stay",
+         {tags({"b"}), losses(0), {"", "x"}},
+         {tags({"c"}), losses(0), {"", "x"}},
+         {},
+         {tags({"c", "b"}), losses(0), {"", "x"}},
+         {},
          true},
         {"a tag added on each side",
          {tags({"a", "b"}), losses(0), {"", "x"}},
@@ -282,10 +295,10 @@ TEST(MarkMergeTest, EachMarkComesFromTheSideThatChangedIt) {
          {},
          true},
         {"keep mine",
-         {tags({"b"}), losses(0), {"", "x"}},
-         {tags({"c"}), losses(1), {"", "x"}},
+         {wordsOfA({"b"}), losses(0), {"", "x"}},
+         {wordsOfA({"c"}), losses(1), {"", "x"}},
          ConflictAnswer::keepMine,
-         {tags({"b"}), losses(1), {"", "x"}},
+         {wordsOfA({"b"}), losses(1), {"", "x"}},
          {{"SMITH 1", "tags"}},
          true},
     };
