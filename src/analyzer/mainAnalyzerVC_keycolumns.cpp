@@ -23,6 +23,7 @@ struct KeyColumns {
     bool found() const { return name >= 0 && total >= 0; }
     // The splits stand before the key columns and may scroll behind them.
     bool splitsScroll() const { return firstSplit >= 0 && firstKey >= firstSplit; }
+    bool isSplit(int c) const { return splitsScroll() && c >= firstSplit && c < firstKey; }
 };
 
 KeyColumns keyColumnsOf(const std::vector<ColumnSpec>& columns) {
@@ -110,8 +111,15 @@ void mainAnalyzerVC::keepTotalInView(QTableView* table) {
     // comes back when the table widens again.
     for (int c = 0; c < header->count(); ++c)
         if (header->visualIndex(c) != c) header->moveSection(header->visualIndex(c), c);
-    for (int c = 0; c <= total; ++c)
-        header->resizeSection(c, int(shownRunColumnWidth(columns[std::size_t(c)]) + 0.5));
+    // The key texts (the phase, the sprint, the total) start whole: their columns start at their
+    // widest text. Where room is short the phase gives way last, back to its usual width (elided,
+    // whole in its tooltip); the total and the sprint never do.
+    for (int c = 0; c <= total; ++c) {
+        int w = int(shownRunColumnWidth(columns[std::size_t(c)]) + 0.5);
+        if (c != name && !k.isSplit(c) && !header->isSectionHidden(c))
+            w = std::max(w, widestTextWidth(table, *model, c));
+        header->resizeSection(c, w);
+    }
     const auto over = [&] {
         return header->sectionPosition(total) + header->sectionSize(total) - table->viewport()->width();
     };
@@ -139,6 +147,12 @@ void mainAnalyzerVC::keepTotalInView(QTableView* table) {
     header->resizeSection(
         name, std::max(std::min(readableNameWidth(table, *model, name), header->sectionSize(name)),
                        header->sectionSize(name) - over()));
+    // The columns before the total (the phase) down to their usual widths.
+    for (int c = 0; c < total && over() > 0; ++c) {
+        if (c == name || k.isSplit(c) || header->isSectionHidden(c)) continue;
+        const int room = header->sectionSize(c) - int(shownRunColumnWidth(columns[std::size_t(c)]) + 0.5);
+        if (room > 0) header->resizeSection(c, header->sectionSize(c) - std::min(room, over()));
+    }
     if (over() <= 0 || !k.splitsScroll()) return;
     // The key columns move in front of the splits, which scroll; as many whole split columns as
     // the room left holds share it, so no split's title stands cut at the table's edge.
@@ -175,6 +189,8 @@ int mainAnalyzerVC::leastRunTableWidth(const QTableView* table) const {
             w = std::min(w, readableNameWidth(table, *model, c));
         else if (c < k.total)
             w = std::min(w, widestTextWidth(table, *model, c));
+        else
+            w = std::max(w, widestTextWidth(table, *model, c));
         least += std::max(w, header->minimumSectionSize());  // no column is narrower
     }
     return least + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();

@@ -607,6 +607,7 @@ void mainAnalyzerVC::setUpCharts() {
         x->setLabelsVisible(true);
         x->setTickType(QValueAxis::TicksDynamic);
         x->setTickInterval(1.0);
+        for (QValueAxis* a : {x, left, right}) charts::labelAtGridlines(a);
         chart->legend()->setVisible(true);
         auto* canvas = new charts::ChartCanvas(chart, backgroundV);
         canvas->setObjectName(QLatin1String(name));

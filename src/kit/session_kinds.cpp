@@ -14,8 +14,7 @@ void applySessionKindRule(const std::string& session, sectionmaindata& s) {
             if (!s.pens.empty()) s.pens.pop_back();
         }
     }
-    s.times.push_back(s.totaltime);
-    s.pens.push_back(s.totalpen);
+    appendTotalSlot(s);
 }
 
 bool isFromAppSession(const std::string& session) {

@@ -45,18 +45,22 @@ std::vector<pdf::Page> raceReportPages(const splittakerdata031& analysis) {
     };
 
     pdf::Page first = makeA4PageView();
-    addTitle(first, reportTitle(info) + QStringLiteral(" report"), fonts::boldSystemFont(45));
     addPlaceAndDate(first, info, {250, 780, 300, 30});
     const QString firstPhase = runs.empty() ? QString() : QString::fromStdString(runs.front().phase);
-    addHeaderLine(
+    // A header line that wraps ("World Cup: Pau Pyrénées Stade d'Eaux Vives") takes the room it
+    // needs, and the title and the table move down by as much.
+    double down = addHeaderLine(
         first,
         QString::fromStdString(info.category) + QStringLiteral(" ") + firstPhase + QStringLiteral(" report"),
         {45, 780, 250, 30});
-    addHeaderLine(
+    down += addHeaderLine(
         first, QString::fromStdString(info.event) + QStringLiteral(": ") + QString::fromStdString(info.place),
-        {45, 750, 250, 30});
-    headerRow(first, headerRowY);
-    TablePager pager(std::move(first), headerRow);
+        {45, 750 - down, 250, 30});
+    addTitle(first, reportTitle(info) + QStringLiteral(" report"), fonts::boldSystemFont(45), 700 - down);
+    headerRow(first, headerRowY - down);
+    RowGeometry rows;
+    rows.firstRowY = firstRowY - down;
+    TablePager pager(std::move(first), headerRow, rows);
 
     const QFont font = g.font(12);
     for (const athletedata031& run : runs) {

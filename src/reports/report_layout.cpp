@@ -112,15 +112,15 @@ void TablePager::keepTogether(int rows) {
         newPage();
 }
 
-double TablePager::nextRow() {
-    if (y_ < geometry_.lowestY) newPage();
-    const double y = y_;
-    y_ -= geometry_.step;
+double TablePager::nextRow(double extra) {
+    if (y_ - extra < geometry_.lowestY) newPage();
+    const double y = y_ - extra;
+    y_ -= geometry_.step + extra;
     ++rowsOnPage_;
     return y;
 }
 
-void addTitle(pdf::Page& page, const QString& text, const QFont& font) {
+void addTitle(pdf::Page& page, const QString& text, const QFont& font, double y) {
     // A title longer than its 250-point field would be cut off: the field widens about the
     // page's centre up to the page margins, and only then does the font shrink.
     constexpr double widest = pdf::pageWidth - 40;
@@ -135,15 +135,21 @@ void addTitle(pdf::Page& page, const QString& text, const QFont& font) {
         while (size > 1 && pdf::textWidth(text, fitted) > pdf::textRoom(width))
             fitted.setPointSizeF(size -= 0.5);
     }
-    page.add(reportLabel({pdf::pageWidth / 2 - width / 2, 700, width, 60}, text, fitted));
+    page.add(reportLabel({pdf::pageWidth / 2 - width / 2, y, width, 60}, text, fitted));
 }
 
 void addPlaceAndDate(pdf::Page& page, const infodata031& info, const pdf::PageRect& frame) {
     page.add(reportLabel(frame, placeAndDate(info), fonts::systemFont(12), Qt::AlignRight));
 }
 
-void addHeaderLine(pdf::Page& page, const QString& text, const pdf::PageRect& frame) {
-    page.add(reportLabel(frame, text, fonts::boldSystemFont(12), Qt::AlignLeft));
+double addHeaderLine(pdf::Page& page, const QString& text, const pdf::PageRect& frame) {
+    // The header is laid out for one line: every further line moves what follows down as far.
+    const QFont font = fonts::boldSystemFont(12);
+    const double grown =
+        std::max(0.0, pdf::wrappedFieldHeight(text, font, frame.width) - pdf::oneLineFieldHeight(font));
+    page.add(reportLabel({frame.x, frame.y - grown, frame.width, frame.height + grown}, text, font,
+                         Qt::AlignLeft));
+    return grown;
 }
 
 void addTimeCells(pdf::Page& page, const TableGeometry& g, double x0, double y, const athletedata031& run,

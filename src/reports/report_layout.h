@@ -45,11 +45,13 @@ TableGeometry tableGeometry(const infodata031& info, bool positionColumn = false
 // The number of sections the reports show: totalsplits, kept to 0 ... 10.
 int shownSections(const infodata031& info);
 
-// The page header of page 1: the title field, the place and date field and a left-aligned bold
-// line (the report's name and the race report's second line).
-void addTitle(pdf::Page& page, const QString& text, const QFont& font);
+// The page header of page 1: the title field (its foot at `y`), the place and date field and a
+// left-aligned bold line (the report's name and the race report's second line). A line longer
+// than its field wraps and its field grows downwards: addHeaderLine returns by how much, for
+// what follows to move down as far.
+void addTitle(pdf::Page& page, const QString& text, const QFont& font, double y = 700);
 void addPlaceAndDate(pdf::Page& page, const infodata031& info, const pdf::PageRect& frame);
-void addHeaderLine(pdf::Page& page, const QString& text, const pdf::PageRect& frame);
+double addHeaderLine(pdf::Page& page, const QString& text, const pdf::PageRect& frame);
 
 // The phase cell at x0, then the section times and the total every pitch, each time coloured
 // by its place among the runs of its category.
@@ -94,8 +96,10 @@ public:
     // Starts a new page when the next `rows` rows do not fit on this one but would fit on a
     // fresh page, so that an athlete's block is not split without need.
     void keepTogether(int rows);
-    // The position of the next row (a new page when it would not fit), then moves on.
-    double nextRow();
+    // The position of the next row (a new page when it would not fit), then moves on. A row
+    // whose wrapped text needs `extra` points more than a row's height reaches as far lower, and
+    // the rows after it follow below.
+    double nextRow(double extra = 0);
     pdf::Page& page() { return pages_.back(); }
 
     std::vector<pdf::Page> finish() { return std::move(pages_); }

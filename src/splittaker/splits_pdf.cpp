@@ -3,6 +3,7 @@
 #include "core/atomic_file.h"
 #include "platform/pdf/page_renderer.h"
 #include "platform/pdf/pdf_document.h"
+#include "reports/report_values.h"
 #include "splittaker/split_file.h"
 #include "splittaker/split_values.h"
 
@@ -120,7 +121,9 @@ std::vector<pdf::Page> raceReportPages(const splittakerdata031& record) {
         if (next >= record.athletes.size()) {
             QStringList potential{QString(), QStringLiteral("Potential"), QString()};
             for (std::int64_t n = 0; n < splits; ++n) potential << QString();
-            potential << q(twoDecimals(info.perfectRun)) << QString() << QString();
+            // The sum of the field's best sections, as the run analysis's race report has it: the
+            // screen's perfect time holds the sprint too and is no total.
+            potential << q(twoDecimals(potentialRun("ALL", record.athletes)[10])) << QString() << QString();
             addRow(page, widths, potential, top + 6, rowHeight, true, false);
         }
     } while (next < record.athletes.size());

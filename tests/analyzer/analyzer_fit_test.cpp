@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/tables/table_models.h"
 #include "app/helpers/key_event_views.h"
 #include "formats/analysis/analysis.h"
 #include "platform/charts/chart_render.h"
@@ -30,22 +31,24 @@ namespace {
 class ScreenFit : public gt::test::AnalyzerScreenTest, public ::testing::WithParamInterface<QSize> {
 protected:
     // The screen at the window size of the case, with a three-run race open and its first run shown.
-    void openRace() {
+    void openRace(std::vector<athletedata031> runs = {}, std::int64_t sections = 3) {
         vc = std::make_unique<mainAnalyzerVC>();
         vc->show();
         vc->resize(GetParam());
         QApplication::processEvents();
-        std::vector<athletedata031> runs = {
-            test::makeRun("Sasha Dimitrova-Ease", "Semifinal", "WK1", test::tenSlots({18.31, 21.07, 19.55}),
-                          2),
-            test::makeRun("Ana Lopez", "Final", "WK1", test::tenSlots({18.02, 20.88, 19.61})),
-            test::makeRun("Bo Lind", "Final", "WK1", test::tenSlots({19.2, 21.5, 20.1}), 50),
-        };
+        if (runs.empty())
+            runs = {
+                test::makeRun("Sasha Dimitrova-Ease", "Semifinal", "WK1",
+                              test::tenSlots({18.31, 21.07, 19.55}), 2),
+                test::makeRun("Ana Lopez", "Final", "WK1", test::tenSlots({18.02, 20.88, 19.61})),
+                test::makeRun("Bo Lind", "Final", "WK1", test::tenSlots({19.2, 21.5, 20.1}), 50),
+            };
+        const std::size_t count = runs.size();
         const auto path = dir() / "race.gkx";
-        test::writeFile(path, *encodeDocument(test::makeAnalysis("Race", 3, runs)));
+        test::writeFile(path, *encodeDocument(test::makeAnalysis("Race", sections, std::move(runs))));
         vc->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(path.string())));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
-        ASSERT_EQ(vc->state().alldata.size(), 3u);
+        ASSERT_EQ(vc->state().alldata.size(), count);
         vc->state().selectedAthlete = 0;
         vc->showSelectedRun(0);
         QApplication::processEvents();
@@ -237,6 +240,47 @@ TEST_P(ScreenFit, TheComparedPlayersShareTheHeightAndShowTheirCaptionsWhole) {
     QApplication::processEvents();
     EXPECT_EQ(vc->mainPV->height(), 550);
     EXPECT_EQ(inWindow(vc->mainPV).top(), 0);
+}
+
+// The race's accumulated times end in the run's total, read once; the total and the phase show
+// whole, the total without scrolling.
+TEST_P(ScreenFit, AccumulatedTimesEndInTheTotalShownWhole) {
+    openRace({test::makeRun("Sasha Dimitrova-Ease", "Semifinal", "WK1", test::tenSlots({4.21, 6.55})),
+              test::makeRun("Ana Lopez", "Semifinal", "WK1", test::tenSlots({3.90, 4.78}))},
+             2);
+    vc->datatypePUB->setCurrentText(QStringLiteral("Accumulated Times"));
+    vc->datatypePUBA();
+    QApplication::processEvents();
+    auto* model = vc->tableModel(vc->splitsTV);
+    ASSERT_TRUE(model);
+    const auto columnOf = [&](const char* id) {
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (model->columnId(c) == QLatin1String(id)) return c;
+        return -1;
+    };
+    const int total = columnOf("idTotal"), phase = columnOf("idPhase");
+    ASSERT_GE(total, 0);
+    ASSERT_GE(phase, 0);
+    QStringList shown;
+    for (int r = 0; r < model->rowCount(); ++r)
+        shown << model->data(model->index(r, columnOf("idS2")), Qt::DisplayRole).toString() + "/" +
+                     model->data(model->index(r, total), Qt::DisplayRole).toString();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"10.76/10.76", "8.68/8.68"}));
+    QHeaderView* header = vc->splitsTV->horizontalHeader();
+    for (int c : {total, phase})
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex index = model->index(r, c);
+            QFont font = vc->splitsTV->font();
+            font.setPointSizeF(model->cellAt(index).fontSize * 0.75);
+            font.setBold(model->cellAt(index).bold);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            EXPECT_GE(header->sectionSize(c), QFontMetrics(font).horizontalAdvance(text) + 6)
+                << text.toStdString() << " cut at " << GetParam().width();
+        }
+    EXPECT_LE(header->sectionViewportPosition(total) + header->sectionSize(total),
+              vc->splitsTV->viewport()->width())
+        << "the total needs scrolling at " << GetParam().width();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenFit,

@@ -228,8 +228,8 @@ TEST_F(ExportPanelTest, TheOverviewOfADroppedRaceListsItAndItsProgression) {
             if (t->frame.x == x && t->frame.y == 300) return t->text;
         return {};
     };
-    EXPECT_EQ(cellAt(110), QStringLiteral("1"));
-    EXPECT_EQ(cellAt(160), QStringLiteral("FL"));
+    EXPECT_EQ(cellAt(155), QStringLiteral("1"));
+    EXPECT_EQ(cellAt(195), QStringLiteral("FL"));
     // The progression: a medal in every race.
     const charts::PieChartSpec* pie = nullptr;
     for (const auto& chart : pages[1].charts)

@@ -11,6 +11,7 @@
 #include "page_audit.h"
 #include "pdf_tools.h"
 #include "platform/fonts/font_table.h"
+#include "platform/pdf/page_renderer.h"
 #include "records/coding/coding.h"
 #include "reports/report_layout.h"
 #include "support/largest_race.h"
@@ -302,6 +303,22 @@ TEST_F(AnalysisReports, EveryPageReadsWholeWithTheLargestRace) {
                 EXPECT_TRUE(findings.empty()) << gt::test::findingLines(findings).join('\n').toStdString();
             }
         }
+}
+
+// An event and venue that take two lines beside the place and date: the header line wraps in
+// its own room and the title and the table move down under it.
+TEST_F(AnalysisReports, AWrappedRaceHeaderPushesTheTitleDown) {
+    auto race = gt::test::largestRace();
+    race.info.event = "ICF Canoe Slalom World Cup";
+    const auto pages = gt::raceReportPages(race);
+    const auto findings = gt::test::auditPages(pages);
+    EXPECT_TRUE(findings.empty()) << gt::test::findingLines(findings).join('\n').toStdString();
+    const auto* header = pages[0].findText("ICF Canoe Slalom World Cup: Pau Pyrénées Stade d'Eaux Vives");
+    const auto* title = pages[0].findText("ICF Canoe Slalom World Cup 3 Pau report");
+    ASSERT_TRUE(header && title);
+    // Its lines, drawn from the top of its field, end above the title's field.
+    const double lines = gt::pdf::wrappedFieldHeight(header->text, header->font, header->frame.width);
+    EXPECT_GE(header->frame.y + header->frame.height - lines, title->frame.y + title->frame.height);
 }
 
 TEST_F(AnalysisReports, WrittenReportsAreA4PagesOfOnePictureEach) {

@@ -24,17 +24,32 @@ bool elided(const QString& text) {
     return text.endsWith(QStringLiteral("...")) || text.contains(QChar(0x2026));
 }
 
-}  // namespace
-
-std::vector<PageFinding> auditChartTexts(const charts::ChartSpec& spec, QSizeF size, int page) {
-    std::vector<PageFinding> findings;
-    QGraphicsScene scene;
+// The chart laid out at `size` on a scene of its own.
+void layOutChart(QGraphicsScene& scene, const charts::ChartSpec& spec, QSizeF size) {
     QChart* chart = std::visit([](const auto& s) { return charts::makeChart(s); }, spec);
     scene.addItem(chart);
     const QRectF area(QPointF(0, 0), size);
     scene.setSceneRect(area);
     chart->setGeometry(area);
     if (chart->layout()) chart->layout()->activate();
+}
+
+}  // namespace
+
+QStringList chartTexts(const charts::ChartSpec& spec, QSizeF size) {
+    QGraphicsScene scene;
+    layOutChart(scene, spec, size);
+    QStringList texts;
+    for (const QGraphicsItem* item : scene.items())
+        if (item->isVisible() && !textOf(item).trimmed().isEmpty()) texts << textOf(item);
+    return texts;
+}
+
+std::vector<PageFinding> auditChartTexts(const charts::ChartSpec& spec, QSizeF size, int page) {
+    std::vector<PageFinding> findings;
+    QGraphicsScene scene;
+    layOutChart(scene, spec, size);
+    const QRectF area(QPointF(0, 0), size);
     for (const QGraphicsItem* item : scene.items()) {
         if (!item->isVisible()) continue;
         const QString text = textOf(item);

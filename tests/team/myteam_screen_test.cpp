@@ -420,7 +420,15 @@ TEST_F(TeamScreen, ReportsReadSeasonsNewestFirstWithTheInstallationsNames) {
     EXPECT_NE(reports[0].pages[0].findText("CZE - 2025"), nullptr);
     EXPECT_NE(reports[1].pages[0].findText("CZE"), nullptr);
     EXPECT_NE(reports[2].pages[0].findText("CZE - 2024"), nullptr);
-    EXPECT_NE(reports[3].pages[0].findText("CZE - 2025"), nullptr);
+    EXPECT_NE(reports[3].pages[0].findText("CZE - 2024"), nullptr);
+    // Every cover names the season its file is named after.
+    for (const auto& report : reports) {
+        const QString season = report.fileName.section(QLatin1Char(' '), 0, 0);
+        for (const pdf::TextItem* t : report.pages[0].texts())
+            if (t->text.startsWith(QLatin1String("CZE - "))) {
+                EXPECT_EQ(t->text, "CZE - " + season) << report.fileName.toStdString();
+            }
+    }
     EXPECT_NE(reports[0].pages[2].findText("Anna Berg"), nullptr) << "categorized on 2024 and 2023";
     EXPECT_NE(reports[0].pages[2].findText("Categorization: Senior development *"), nullptr);
     EXPECT_EQ(roster[0].cats[0].seasons[0].year, 2021) << "the roster itself keeps its order";

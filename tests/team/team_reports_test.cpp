@@ -181,6 +181,12 @@ TEST(TeamPerformanceReport, PagesPerGroupWithTheirChartsAndTitles) {
     EXPECT_EQ(ys(lineOf(cross, 0).dataSets[0])[4], 0.0);
     EXPECT_EQ(ys(lineOf(cross, 1).dataSets[0])[4], 0.0);
     EXPECT_EQ(ys(lineOf(cross, 2).dataSets[0])[4], 1.0 / 7);
+    // Its gridlines every 0.15 are labelled so: 1/7 reads just under the "0.15" line, not under
+    // a "0.2" that lies where 0.15 is.
+    const QStringList labels =
+        chartTexts(cross.charts[2].spec, {cross.charts[2].frame.width, cross.charts[2].frame.height});
+    EXPECT_TRUE(labels.contains(QStringLiteral("0.15"))) << labels.join(' ').toStdString();
+    EXPECT_FALSE(labels.contains(QStringLiteral("0.2"))) << labels.join(' ').toStdString();
     EXPECT_EQ(cross.page.findText("There are no cross results."), nullptr);
 
     // Slalom: progression and penalties in the grid of five.
@@ -290,7 +296,7 @@ TEST(AthletePerformanceReport, TwoPagesPerCategoryOfEveryActiveAthlete) {
     const auto pages = makeAthletePerformanceReport(roster, TeamReportYears{2025}, "Team", "Ida Lind");
     ASSERT_EQ(pages.size(), 1u + 4u + 2u);
     EXPECT_NE(pages[0].page.findText("ATHLETE PERFORMANCE REPORT"), nullptr);
-    EXPECT_NE(pages[0].page.findText("Team - 2025"), nullptr);
+    EXPECT_NE(pages[0].page.findText("Team - 2024"), nullptr) << "the season of its file, 2024";
     EXPECT_EQ(pages[0].page.texts().size(), 3u) << "two title lines and the footer";
 
     EXPECT_NE(pages[1].page.findText("Eva Kral - MK1"), nullptr);

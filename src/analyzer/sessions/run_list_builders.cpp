@@ -59,10 +59,7 @@ void makeMixedSessionRuns(Record&& record, const fs::path& file, const std::vect
         else
             made = &runs.emplace_back(makeAnalyzerdata(athlete, record.info, std::move(sources), true));
         analyzerdata& run = *made;
-        if (appendsTotal) {
-            run.sectioninfo.times.push_back(run.sectioninfo.totaltime);
-            run.sectioninfo.pens.push_back(run.sectioninfo.totalpen);
-        }
+        if (appendsTotal) appendTotalSlot(run.sectioninfo);
     }
 }
 
@@ -289,10 +286,7 @@ std::vector<analyzerdata> taggedRows(const splittakerdata031& record, const fs::
             if (onFixCamera) moment.cmTimes = part.fixCMTimes;
             row.customData = {std::move(moment)};
             auto& s = row.sectioninfo;
-            if (race) {
-                s.times.push_back(s.totaltime);
-                s.pens.push_back(s.totalpen);
-            }
+            if (race) appendTotalSlot(s);
             rows.push_back(std::move(row));
         }
     }

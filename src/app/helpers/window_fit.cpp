@@ -147,6 +147,32 @@ void fitWindowToScreen(QWidget* window, QSize requested) {
     new OpeningPlacementGuard(window);
 }
 
+void placeBeside(QWidget* window, const QWidget* anchor, QSize requested, QSize least) {
+    fitWindowToScreen(window, requested);
+    if (!window || !anchor || !anchor->isVisible()) return;
+    QScreen* screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const QRect beside = anchor->frameGeometry().intersected(available);
+    const QMargins frame = frameMargins(window);
+    const int rightRoom = available.right() - beside.right();
+    const int leftRoom = beside.left() - available.left();
+    const bool right = rightRoom >= leftRoom;
+    const int room = std::max(right ? rightRoom : leftRoom, least.width() + frame.left() + frame.right());
+    // As wide as the side's room allows; its height stays.
+    QSize size = window->size();
+    size.setWidth(std::min(size.width(), room - frame.left() - frame.right()));
+    size =
+        size.expandedTo(least).expandedTo(window->minimumSize()).boundedTo(available.size().shrunkBy(frame));
+    window->resize(size);
+    const QSize outer = size.grownBy(frame);
+    const int x = right ? std::min(beside.right() + 1, available.right() - outer.width() + 1)
+                        : std::max(available.left(), beside.left() - outer.width());
+    const int y = std::clamp(beside.top(), available.top(),
+                             std::max(available.top(), available.bottom() - outer.height() + 1));
+    window->move(x, y);
+}
+
 void keepFrameOnScreen(QWidget* window) {
     if (!window || !window->isWindow() || !window->isVisible()) return;
     if (window->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) return;

@@ -9,6 +9,7 @@
 #include "core/values.h"
 #include "kit/product_image.h"
 #include "platform/fonts/font_table.h"
+#include "platform/pdf/page_renderer.h"
 #include "records/sensors/sensor_samples.h"
 
 namespace gt::boatmotion {
@@ -126,13 +127,19 @@ reports::ChartedPage sprintCoverPage(const QString& athlete, const QString& loca
     addText(page, {100, 500, 400, 200}, QStringLiteral("REPORT TEST"), fonts::systemFont(60), Qt::AlignRight);
     addText(page, {100, 300, 400, 100}, QStringLiteral("Report - Beta version"), fonts::systemFont(30),
             Qt::AlignRight);
-    addText(page, {250, 160, 300, 30}, QStringLiteral("Athlete: ") + athlete, fonts::systemFont(14),
-            Qt::AlignHCenter);
-    addText(page, {300, 130, 250, 30},
-            QStringLiteral("Location: ") + (location.isEmpty() ? QStringLiteral("?") : location),
-            fonts::systemFont(14), Qt::AlignHCenter);
-    addText(page, {300, 100, 250, 30}, QStringLiteral("Date: ") + reportMonthText(testDate),
-            fonts::systemFont(14), Qt::AlignHCenter);
+    // The athlete, location and date lines stack downwards: a line that wraps ("Pau Pyrénées
+    // Stade d'Eaux Vives") takes the room it needs and the lines under it move down.
+    const QFont font = fonts::systemFont(14);
+    double top = 190;
+    for (const auto& [text, frame] :
+         {std::pair{QStringLiteral("Athlete: ") + athlete, pdf::PageRect{250, 0, 300, 30}},
+          {QStringLiteral("Location: ") + (location.isEmpty() ? QStringLiteral("?") : location),
+           pdf::PageRect{300, 0, 250, 30}},
+          {QStringLiteral("Date: ") + reportMonthText(testDate), pdf::PageRect{300, 0, 250, 30}}}) {
+        const double height = std::max(frame.height, pdf::wrappedFieldHeight(text, font, frame.width));
+        addText(page, {frame.x, top - height, frame.width, height}, text, font, Qt::AlignHCenter);
+        top -= height;
+    }
     page.add(
         pdf::ImageItem{{50, 50, 50, 50}, productImage(QStringLiteral("logo2022_base"), QSize(100, 100))});
     addText(page, {50, 28, 50, 20}, QStringLiteral("Created with Gate Tracer"), fonts::systemFont(6),
@@ -159,10 +166,11 @@ reports::ChartedPage sprintIntervalPage(const std::vector<smartBMdata_v3>& recor
                                          QPointF(300, 305)};
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const double x = origins[i].x(), y = origins[i].y();
+        // The charts leave the lower row's peak and average lines clear above the page number.
         addText(page, {x, y, 200, 20}, blocks[i].title, fonts::boldSystemFont(14));
-        reports::addChart(out, {x, y - 250, 250, 250}, blockChart(blocks[i]));
-        addText(page, {x, y - 275, 200, 20}, blocks[i].peakText(), fonts::systemFont(10));
-        addText(page, {x, y - 295, 200, 20}, blocks[i].averageText(), fonts::systemFont(10));
+        reports::addChart(out, {x, y - 210, 250, 210}, blockChart(blocks[i]));
+        addText(page, {x, y - 235, 200, 20}, blocks[i].peakText(), fonts::systemFont(10));
+        addText(page, {x, y - 255, 200, 20}, blocks[i].averageText(), fonts::systemFont(10));
     }
     addPageNumber(page, pageNumber);
     addText(page, {20, 750, 400, 50}, QStringLiteral("Interval %1/%2").arg(s).arg(count),

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/charts/chart_kinds.h"
+#include "platform/charts/chart_render.h"
 
 namespace gt::boatmotion {
 
@@ -39,8 +40,8 @@ QChart* newMotionChart() {
 
 QValueAxis* newAxis(QChart* chart, Qt::Alignment side) {
     auto* axis = new QValueAxis;
-    axis->setLabelFormat(QStringLiteral("%.1f"));
     axis->setTickCount(6);
+    charts::labelAtGridlines(axis);
     chart->addAxis(axis, side);
     return axis;
 }

@@ -113,16 +113,22 @@ void addRunRow(pdf::Page& page, const RunsTable& t, const RunRows& runs, int j, 
         for (const pdf::PageRect& f : frames) page.add(pdf::BoxItem{f, Qt::transparent, 0, goldColor(), 1});
 }
 
+// A run without an official time has neither a result nor a total: the reports' "-", never a
+// time of 0 or one below it left by taking the penalties away.
+QString timeOrDash(double seconds) {
+    return seconds > 0 ? twoDecimalString(seconds) : QStringLiteral("-");
+}
+
 void addResultLines(ChartedPage& page, const performanceracesstatisticStruct& r) {
     const std::int64_t pens = std::accumulate(r.pens.begin(), r.pens.end(), std::int64_t{0});
     const QFont font = fonts::systemFont(10);
     page.page.add(label({50, 690, 500, 22},
                         QStringLiteral("Position: ") + QString::number(r.pos) +
-                            QStringLiteral("        Result time: ") + twoDecimalString(r.resultTime) +
+                            QStringLiteral("        Result time: ") + timeOrDash(r.resultTime) +
                             QStringLiteral(" (") + QString::number(pens) + QStringLiteral(")        "),
                         font, Qt::AlignLeft));
     page.page.add(label({50, 640, 500, 22},
-                        QStringLiteral("Total time: ") + twoDecimalString(r.resultTime - double(pens)) +
+                        QStringLiteral("Total time: ") + timeOrDash(r.resultTime - double(pens)) +
                             QStringLiteral("        xTime: ") + twoDecimalString(r.xTime),
                         font, Qt::AlignLeft));
 }

@@ -1,10 +1,13 @@
 #include "performance/season_report/overview_page.h"
 
+#include <algorithm>
+
 #include "core/colors.h"
 #include "core/values.h"
 #include "performance/race_selection.h"
 #include "performance/ranking_section.h"
 #include "platform/fonts/font_table.h"
+#include "platform/pdf/page_renderer.h"
 #include "reports/report_layout.h"
 
 namespace gt::season_reports {
@@ -152,11 +155,17 @@ std::vector<ChartedPage> layoutOverview(ChartedPage page, const OverviewData& da
     reports::addChart(page, pieFrame, std::move(pie));
 
     addGoldLabel(page, {40, p + 260, 160, 30}, QStringLiteral("Race Results"));
-    const auto headers = [](pdf::Page& onto, double y) {
+    // The columns hold a phase written out ("Semifinal") whole, and an event's name wraps in its
+    // cell, whose row grows to it ("World Cup" on two lines).
+    struct Column {
+        double x, width;
+    };
+    constexpr Column race{50, 100}, pos{155, 35}, phase{195, 70};
+    const auto headers = [=](pdf::Page& onto, double y) {
         const QFont bold = fonts::boldSystemFont(12);
-        onto.add(label({50, y, 50, 22}, QStringLiteral("Race"), bold));
-        onto.add(label({110, y, 40, 22}, QStringLiteral("Pos"), bold));
-        onto.add(label({160, y, 50, 22}, QStringLiteral("Phase"), bold));
+        onto.add(label({race.x, y, race.width, 22}, QStringLiteral("Race"), bold));
+        onto.add(label({pos.x, y, pos.width, 22}, QStringLiteral("Pos"), bold));
+        onto.add(label({phase.x, y, phase.width, 22}, QStringLiteral("Phase"), bold));
     };
     headers(page.page, p + 225);
     std::vector<ChartedPage::PlacedChart> charts = std::move(page.charts);
@@ -168,10 +177,14 @@ std::vector<ChartedPage> layoutOverview(ChartedPage page, const OverviewData& da
     reports::TablePager pager(std::move(page.page), headers, rows);
     const QFont cell = fonts::systemFont(12);
     for (const OverviewRow& r : data.rows) {
-        const double y = pager.nextRow();
-        pager.page().add(label({50, y, 50, 22}, r.event, cell));
-        pager.page().add(label({110, y, 40, 22}, r.pos, cell));
-        pager.page().add(label({160, y, 50, 22}, r.phase, cell));
+        double extra = 0;
+        for (const auto& [text, column] : {std::pair{r.event, race}, {r.pos, pos}, {r.phase, phase}})
+            extra = std::max(extra, pdf::wrappedFieldHeight(text, cell, column.width) - 22);
+        const double y = pager.nextRow(extra);
+        const double height = 22 + extra;
+        pager.page().add(label({race.x, y, race.width, height}, r.event, cell));
+        pager.page().add(label({pos.x, y, pos.width, height}, r.pos, cell));
+        pager.page().add(label({phase.x, y, phase.width, height}, r.phase, cell));
     }
     std::vector<ChartedPage> out;
     for (pdf::Page& laid : pager.finish()) out.push_back({std::move(laid), {}});

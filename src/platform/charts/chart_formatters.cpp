@@ -1,5 +1,6 @@
 #include "platform/charts/chart_formatters.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gt {
@@ -24,6 +25,23 @@ QString YAxisPercentageValueFormatter::stringForValue(double value) const {
 
 QString YAxisIntValueFormatter::stringForValue(double value) const {
     return charts::formatNumber(value, numFormatter, locale);
+}
+
+namespace {
+
+charts::NumberStyle withAtLeast(charts::NumberStyle style, int decimals) {
+    style.maximumFractionDigits = std::max(style.maximumFractionDigits, decimals);
+    return style;
+}
+
+}  // namespace
+
+QString YAxisPercentageValueFormatter::stringForGridline(double value, int decimals) const {
+    return charts::formatNumber(value, withAtLeast(numFormatter, decimals), locale);
+}
+
+QString YAxisIntValueFormatter::stringForGridline(double value, int decimals) const {
+    return charts::formatNumber(value, withAtLeast(numFormatter, decimals), locale);
 }
 
 QString XAxisICFRankingValueFormatter::stringForValue(double value) const {

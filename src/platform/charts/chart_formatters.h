@@ -15,6 +15,12 @@ class AxisValueFormatter {
 public:
     virtual ~AxisValueFormatter() = default;
     virtual QString stringForValue(double value) const = 0;
+    // The label of a gridline, where the axis's gridlines need `decimals` fraction digits to be
+    // named as they are; a formatter of numbers writes at least as many, the others ignore it.
+    virtual QString stringForGridline(double value, int decimals) const {
+        (void)decimals;
+        return stringForValue(value);
+    }
 };
 
 class ValueFormatter {
@@ -39,6 +45,7 @@ public:
 class YAxisPercentageValueFormatter : public AxisValueFormatter {
 public:
     QString stringForValue(double value) const override;
+    QString stringForGridline(double value, int decimals) const override;
     const charts::NumberStyle numFormatter{1, true, QStringLiteral(" %")};
     QLocale locale;
 };
@@ -47,6 +54,7 @@ public:
 class YAxisIntValueFormatter : public AxisValueFormatter {
 public:
     QString stringForValue(double value) const override;
+    QString stringForGridline(double value, int decimals) const override;
     const charts::NumberStyle numFormatter{1, false, {}};
     QLocale locale;
 };

@@ -23,12 +23,6 @@ namespace {
 
 using parts::ValueRange;
 
-// Labels without a formatter: as many fraction digits as the step needs.
-QString plainLabel(double value, double step) {
-    const int digits = step > 0 && step < 1 ? static_cast<int>(std::ceil(-std::log10(step) - 1e-9)) : 0;
-    return formatNumber(value, NumberStyle{digits, false, {}});
-}
-
 struct AxisLook {
     const AxisValueFormatter* formatter = nullptr;
     std::optional<QFont> font;
@@ -46,9 +40,11 @@ parts::AxisPlan planAxis(double min, double max, int labelCount, double granular
     plan.max = max;
     QFont font = look.font ? chartFont(*look.font) : QCategoryAxis().labelsFont();
     plan.ticks = axisTicks(min, max, labelCount, granularity);
-    const double step = plan.ticks.size() > 1 ? plan.ticks[1] - plan.ticks[0] : granularity;
+    // Every label names its gridline: as many fraction digits as the gridlines need.
+    const int digits = gridlineDecimals(plan.ticks);
     for (double value : plan.ticks)
-        plan.labels << (look.formatter ? look.formatter->stringForValue(value) : plainLabel(value, step));
+        plan.labels << (look.formatter ? look.formatter->stringForGridline(value, digits)
+                                       : formatNumber(value, NumberStyle{digits, false, {}}));
     // The room a caller gives the labels is kept by a smaller font, never by cutting a label.
     auto fits = [&](const QFont& f) {
         const QFontMetricsF metrics(f);

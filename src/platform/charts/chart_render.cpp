@@ -11,12 +11,49 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "core/atomic_file.h"
 #include "platform/charts/chart_decorations.h"
 
 namespace gt::charts {
+
+namespace {
+
+// Where the axis draws its gridlines for its range and tick settings.
+std::vector<double> gridlinesOf(const QValueAxis& axis) {
+    std::vector<double> values;
+    const double min = axis.min(), max = axis.max();
+    if (!std::isfinite(min) || !std::isfinite(max) || max < min) return values;
+    if (axis.tickType() == QValueAxis::TicksDynamic && axis.tickInterval() > 0) {
+        const double step = axis.tickInterval();
+        const double anchor = axis.tickAnchor();
+        for (double v = anchor + std::ceil((min - anchor) / step - 1e-9) * step; v <= max + step * 1e-9;
+             v += step)
+            if (values.size() < 1000) values.push_back(v);
+        return values;
+    }
+    const int count = std::max(2, axis.tickCount());
+    for (int i = 0; i < count; ++i) values.push_back(min + (max - min) * i / (count - 1));
+    return values;
+}
+
+}  // namespace
+
+void labelAtGridlines(QValueAxis* axis) {
+    if (!axis) return;
+    const auto apply = [axis] {
+        axis->setLabelFormat(QStringLiteral("%.%1f").arg(gridlineDecimals(gridlinesOf(*axis))));
+    };
+    apply();
+    QObject::connect(axis, &QValueAxis::rangeChanged, axis, apply);
+    QObject::connect(axis, &QValueAxis::tickCountChanged, axis, apply);
+    QObject::connect(axis, &QValueAxis::tickIntervalChanged, axis, apply);
+    QObject::connect(axis, &QValueAxis::tickAnchorChanged, axis, apply);
+    QObject::connect(axis, &QValueAxis::tickTypeChanged, axis, apply);
+}
 
 QCategoryAxis* makeFormattedAxis(const AxisValueFormatter& formatter, double min, double max, double step) {
     auto* axis = new QCategoryAxis;
@@ -25,10 +62,12 @@ QCategoryAxis* makeFormattedAxis(const AxisValueFormatter& formatter, double min
     axis->setStartValue(min);
     if (step > 0 && std::isfinite(min) && std::isfinite(max)) {
         const int count = static_cast<int>(std::floor((max - min) / step + 1e-9));
-        for (int i = 0; i <= count; ++i) {
-            const double value = min + i * step;
+        std::vector<double> values;
+        for (int i = 0; i <= count; ++i) values.push_back(min + i * step);
+        const int digits = gridlineDecimals(values);
+        for (double value : values) {
             // Category labels must be unique; a repeated text gets an invisible suffix.
-            QString label = formatter.stringForValue(value);
+            QString label = formatter.stringForGridline(value, digits);
             while (axis->categoriesLabels().contains(label)) label += QChar(0x200B);
             axis->append(label, value);
         }

@@ -22,8 +22,13 @@ class QBarSeries;
 class QCategoryAxis;
 class QChart;
 class QPainter;
+class QValueAxis;
 
 namespace gt::charts {
+
+// A value axis whose labels name their gridlines, whatever range it is given: as many fraction
+// digits as its gridlines need ("0.36", not "0.4"), set again whenever its range or ticks change.
+void labelAtGridlines(QValueAxis* axis);
 
 // An axis labelled by the formatter at every step from min to max (both included).
 QCategoryAxis* makeFormattedAxis(const AxisValueFormatter& formatter, double min, double max, double step);

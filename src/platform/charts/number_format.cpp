@@ -41,6 +41,20 @@ void roundDigits(std::string& whole, std::string& fraction, int digits) {
 
 }  // namespace
 
+int gridlineDecimals(const std::vector<double>& values, int most) {
+    int digits = 0;
+    for (double v : values) {
+        if (!std::isfinite(v)) continue;
+        // Within a millionth of a unit of the last digit: sums of steps carry binary noise.
+        while (digits < most) {
+            const double scaled = std::fabs(v) * std::pow(10.0, digits);
+            if (std::fabs(scaled - std::round(scaled)) <= 1e-6) break;
+            ++digits;
+        }
+    }
+    return digits;
+}
+
 QString formatNumber(double value, const NumberStyle& style, const QLocale& locale) {
     if (std::isnan(value)) return QStringLiteral("NaN") + style.suffix;
     if (std::isinf(value))

@@ -4,6 +4,7 @@
 // and optional grouping separators.
 #include <QLocale>
 #include <QString>
+#include <vector>
 
 namespace gt::charts {
 
@@ -14,6 +15,10 @@ struct NumberStyle {
 };
 
 QString formatNumber(double value, const NumberStyle& style, const QLocale& locale = QLocale());
+
+// The fewest fraction digits (at most `most`) that write every gridline value as it is: 2 for
+// gridlines at 0.12, 0.24 and 0.36, 1 for 0.5 and 1.5, 0 for whole numbers.
+int gridlineDecimals(const std::vector<double>& values, int most = 3);
 
 // The shortest decimal text that reads back as the same double, with at least one fraction
 // digit: 7.0, 12.5, 0.33.

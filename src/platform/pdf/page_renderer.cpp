@@ -87,6 +87,13 @@ double oneLineFieldHeight(const QFont& font) {
     return std::ceil(QFontMetricsF(font, &pageDevice()).height() + textInsetTop);
 }
 
+double wrappedFieldHeight(const QString& text, const QFont& font, double fieldWidth) {
+    const QRectF inner(0, 0, textRoom(fieldWidth), 1e6);
+    const QRectF needed =
+        QFontMetricsF(font, &pageDevice()).boundingRect(inner, int(Qt::AlignLeft | Qt::TextWordWrap), text);
+    return std::ceil(needed.height() + textInsetTop);
+}
+
 void shrinkToFit(TextItem& item, double smallest) {
     const QRectF inner = toTopLeft(item.frame).adjusted(textInsetX, textInsetTop, -textInsetX, 0);
     const int flags = int((item.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap);

@@ -17,6 +17,9 @@ double textWidth(const QString& text, const QFont& font);
 double textRoom(double fieldWidth);
 // The height a field needs for one line of the font: the line and the field's top inset.
 double oneLineFieldHeight(const QFont& font);
+// The height a field of `fieldWidth` needs to show the text whole, wrapped at its words as the
+// renderer wraps it, its top inset included.
+double wrappedFieldHeight(const QString& text, const QFont& font, double fieldWidth);
 // Lowers the text's font a half point at a time, down to `smallest`, until the text, wrapped
 // at its words as the renderer wraps it, fits its field: a table cell's long name or header
 // then shows whole instead of losing its second line under the cell's foot.

@@ -43,10 +43,26 @@ struct sectionmaindata {
     double totalpertime;
     double totalpertimeandpen;
     std::int64_t totalpen;
+    // Not coded. The last entry of `times` and `pens` is the run's total, put there by
+    // appendTotalSlot for the tables' total column: it is no section of its own.
+    bool totalAppended = false;
 };
 GT_RECORD(sectionmaindata, times, pens, cmtimes, comments, teamradio, realtime, realpertime, realpen,
           sprinttime, sprintpertime, xTime, xPer, accutimes, pertimes, pertimesandpen, peraccutimes,
           totaltime, totalpertime, totalpertimeandpen, totalpen)
+
+// Puts the run's total after its section slots, where the tables read their total column.
+inline void appendTotalSlot(sectionmaindata& s) {
+    s.times.push_back(s.totaltime);
+    s.pens.push_back(s.totalpen);
+    s.totalAppended = true;
+}
+
+// The accumulated time of entry k after `sum`, the sections before it: the appended total slot
+// is accumulated already, it is not added to the sections once more.
+inline double accumulatedTime(const sectionmaindata& s, std::size_t k, double sum) {
+    return s.totalAppended && k + 1 == s.times.size() ? s.times[k] : sum + s.times[k];
+}
 
 // The marks of a run as the run analysis last read or wrote them in the run's file. Never
 // stored: a save writes only the marks changed since, so those another window saved stay.

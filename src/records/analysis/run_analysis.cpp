@@ -209,10 +209,11 @@ void accumulateRuns(std::span<analyzerdata> runs, RunReferences& r) {
         double sum = 0;
         for (std::size_t k = 0; k < n; ++k) {
             const double t = times[k];
-            accumulated[k] = sum += t;
+            accumulated[k] = accumulatedTime(s, k, sum);
+            sum += t;
             takeLeast(r.best[k], t);
             if (t != 0) r.bestWithPen[k] = std::min(r.bestWithPen[k], t + entryOr0(s.pens, k));
-            takeLeast(r.bestAccumulated[k], sum);
+            takeLeast(r.bestAccumulated[k], accumulated[k]);
         }
         takeLeast(r.bestTotal, s.totaltime);
         // A negative sprint time stands for a run without an official time: it is no sprint.

@@ -73,10 +73,11 @@ std::vector<reports::ChartedPage> makeAthletePerformanceReport(const std::vector
                                                                const QString& extraResultAthlete) {
     std::vector<reports::ChartedPage> pages;
     pages.push_back(
-        // Under the cover's gold rule, as the other covers' titles: its three lines crossed it.
+        // Under the cover's gold rule, as the other covers' titles: its three lines crossed it. The
+        // season named is the one the file is named after and the pages chart.
         {makeTeamTitlePage({{{75, 480, 450, 220}, QStringLiteral("ATHLETE PERFORMANCE REPORT"), 50},
                             {{100, 350, 400, 100},
-                             federationLabel + QStringLiteral(" - ") + QString::number(years.runYear),
+                             federationLabel + QStringLiteral(" - ") + QString::number(years.reportSeason()),
                              30}},
                            "logo2025_base"),
          {}});

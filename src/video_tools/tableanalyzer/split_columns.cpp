@@ -52,9 +52,10 @@ SplitLayout buildSplitColumns(int totalsplits, const std::vector<std::string>& t
         add(QStringLiteral("idTotal"), QStringLiteral("Total"), 80, 80);
     }
     if (race) {
-        // Each spacer is 30 wide but counts 20 towards W, as the layout has always been.
-        add(QStringLiteral("idFake"), QString(), 30, 20);
-        add(QStringLiteral("idFake"), QString(), 30, 20);
+        // The race's two spacers keep their places among the columns but show nothing: shown,
+        // they were two empty untitled columns that pushed the window to the screen's edge.
+        add(QStringLiteral("idFake"), QString(), 30, 0, true);
+        add(QStringLiteral("idFake"), QString(), 30, 0, true);
     }
     return out;
 }

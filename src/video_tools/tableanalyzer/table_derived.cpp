@@ -44,11 +44,11 @@ void computeTableDerived(std::vector<analyzerdata>& runs, ColourScaleEnds& ends)
         s.peraccutimes.clear();
         double sum = 0;
         for (std::size_t k = 0; k < s.times.size(); ++k) {
+            s.accutimes.push_back(accumulatedTime(s, k, sum));
             sum += s.times[k];
-            s.accutimes.push_back(sum);
             times[k].take(s.times[k]);
             if (s.times[k] != 0) withPens[k].take(s.times[k] + penaltyAt(s, k));
-            sums[k].take(sum);
+            sums[k].take(s.accutimes.back());
         }
         total.take(s.totaltime);
         sprint.take(s.sprinttime);

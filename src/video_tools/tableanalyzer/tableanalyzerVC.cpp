@@ -177,7 +177,8 @@ void tableanalyzerVC::openPlayerWindow(int run) {
         player_->winId();
         if (QWindow* own = player_->windowHandle(); own && window()->windowHandle())
             own->setTransientParent(window()->windowHandle());
-        fitWindowToScreen(player_.get(), QSize(960, 600));
+        // Beside the table, so that the names and splits the coach plays stay in sight.
+        placeBeside(player_.get(), window(), QSize(960, 600));
         player_->show();
         player_->raise();
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -132,6 +134,28 @@ TEST_F(AnalyzerScreen, RecordingButtonsDrawTheirRecordingAndSetTheSlider) {
     // The same modifiers exactly: Ctrl+Shift+I does nothing.
     QTest::keyClick(vc.get(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(dialogs->openPanels.size(), 3u);
+}
+
+// The Y acceleration reaching 0.6 gives the axis -0.6 to 0.6 in five steps: its gridlines read
+// as they lie, 0.36 and 0.12, never rounded to 0.4 and 0.1.
+TEST_F(AnalyzerScreen, AxisLabelsNameTheirGridlines) {
+    RecordingBuilder b;
+    for (double a : {0.2, 0.6, -0.3, 0.1}) b.sample(a, 0.05, 0.2);
+    const fs::path p = file("steps.gkb");
+    writeFile(p, *encodeDocument(b.recording()));
+    import(p);
+    toggle(0);
+    ASSERT_EQ(vc->chartView->leftRange(), (boatmotion::AxisBounds{-0.6, 0.6}));
+    vc->chartView->resize(800, 400);
+    QApplication::processEvents();
+    QStringList shown;
+    for (const QGraphicsItem* item : vc->chartView->scene()->items())
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible())
+            shown << text->toPlainText();
+    for (const char* gridline : {"-0.36", "-0.12", "0.12", "0.36", "0.60"})
+        EXPECT_TRUE(shown.contains(QLatin1String(gridline)))
+            << gridline << " in " << shown.join(' ').toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("0.4")));
 }
 
 TEST_F(AnalyzerScreen, ARecordingWithoutSamplesIsListedButNeverDrawn) {

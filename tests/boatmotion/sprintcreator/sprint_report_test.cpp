@@ -105,20 +105,27 @@ TEST_F(SprintReport, TheCoverNamesTheAthleteAndTheCalendarMonth) {
 TEST_F(SprintReport, NoTextCoversAnother) {
     std::vector<smartBMdata_v3> records;
     for (int i = 0; i < 8; ++i) records.push_back(stroke(100 + i, 80, 1 + i / 4, 1.5, 0.5));
-    std::vector<pdf::Page> pages;
-    for (auto& charted : sprintReportPages("Ana Novak", "Tacen", localDate(2024, 5, 1), records, {}, 1000))
-        pages.push_back(std::move(charted.page));
-    const auto findings = gt::test::auditPages(pages);
-    EXPECT_TRUE(findings.empty()) << gt::test::findingLines(findings).join('\n').toStdString();
+    // The start lists' longest name and the largest race's venue wrap on the cover.
+    for (const auto& [athlete, place] :
+         {std::pair{"Ana Novak", "Tacen"},
+          {"Łukasz Połaczyk-Grzegorczykowa", "Pau Pyrénées Stade d'Eaux Vives"}}) {
+        std::vector<pdf::Page> pages;
+        for (auto& charted : sprintReportPages(QString::fromUtf8(athlete), QString::fromUtf8(place),
+                                               localDate(2024, 5, 1), records, {}, 1000))
+            pages.push_back(std::move(charted.page));
+        const auto findings = gt::test::auditPages(pages);
+        EXPECT_TRUE(findings.empty()) << place << ":\n"
+                                      << gt::test::findingLines(findings).join('\n').toStdString();
+    }
 }
 
 TEST_F(SprintReport, AnIntervalWithoutStrokes) {
     const auto page = sprintIntervalPage({stroke(100, 80, 1)}, {{100, 4, 0, 0}}, 2, 3, 3, 5000);
     EXPECT_EQ(textAt(page.page, {20, 750, 400, 50})->text, "Interval 2/3");
     EXPECT_EQ(textAt(page.page, {20, 660, 540, 40})->text, "Total interval time: 0.00s");
-    EXPECT_EQ(textAt(page.page, {20, 365, 200, 20})->text, "Peak: 0.00 strokes/min");
-    EXPECT_EQ(textAt(page.page, {20, 345, 200, 20})->text, "Average: -");
-    EXPECT_EQ(textAt(page.page, {300, 370, 200, 20})->text, "Peak: 0.00 m/s");  // no GPS at "now"
+    EXPECT_EQ(textAt(page.page, {20, 405, 200, 20})->text, "Peak: 0.00 strokes/min");
+    EXPECT_EQ(textAt(page.page, {20, 385, 200, 20})->text, "Average: -");
+    EXPECT_EQ(textAt(page.page, {300, 410, 200, 20})->text, "Peak: 0.00 m/s");  // no GPS at "now"
     ASSERT_EQ(page.charts.size(), 4u);
 }
 
@@ -153,8 +160,8 @@ TEST_F(SprintReport, TheFourBlocksOfAnInterval) {
     EXPECT_NE(textAt(page.page, {20, 300, 200, 20}), nullptr);
     EXPECT_NE(textAt(page.page, {300, 305, 200, 20}), nullptr);
     ASSERT_EQ(page.charts.size(), 4u);
-    EXPECT_EQ(page.charts[0].frame, (pdf::PageRect{20, 390, 250, 250}));
-    EXPECT_EQ(page.charts[3].frame, (pdf::PageRect{300, 55, 250, 250}));
+    EXPECT_EQ(page.charts[0].frame, (pdf::PageRect{20, 430, 250, 210}));
+    EXPECT_EQ(page.charts[3].frame, (pdf::PageRect{300, 95, 250, 210}));
     const auto& spec = std::get<charts::LineChartSpec>(page.charts[1].spec);
     ASSERT_EQ(spec.dataSets.size(), 1u);
     EXPECT_EQ(spec.dataSets[0].color, QColor(Qt::black));

@@ -401,6 +401,22 @@ protected:
         paths.push_back(this->file("race" + std::to_string(index) + ".gkx"));
     }
 
+    // The written files read back as the screen reads them, and the report of Anna's 2024 WC1
+    // in MK1 asked of them.
+    RaceReportRequest loadedRequest() {
+        PerformanceData data;
+        EXPECT_TRUE(loadRaceFiles(data, paths, {}).unreadable.empty());
+        RaceReportRequest in;
+        for (const performanceStruct& a : data.savathletes)
+            if (a.athlete == "ATHLETE Anna") in.athlete = a;
+        in.season = 2024;
+        in.eventTitle = "WC1";
+        in.category = "MK1";
+        in.raceYearTitle = "All";
+        in.totalsplits = data.totalsplits;
+        return in;
+    }
+
     gt::AppState state;
     gt::test::ScriptedDialogs* dialogs = nullptr;
     std::vector<std::filesystem::path> paths;
@@ -412,16 +428,7 @@ TEST_F(RaceReportFiles, AnEventOfFourPhasesWrittenAndReadBack) {
     writeEvent("WC1", 2024, "SF", 20, 4, 2);
     writeEvent("WC1", 2024, "FL", 10, 2, 3);
     writeEvent("WC1", 2023, "FL", 10, 6, 4);
-    PerformanceData data;
-    ASSERT_TRUE(loadRaceFiles(data, paths, {}).unreadable.empty());
-    RaceReportRequest in;
-    for (const performanceStruct& a : data.savathletes)
-        if (a.athlete == "ATHLETE Anna") in.athlete = a;
-    in.season = 2024;
-    in.eventTitle = "WC1";
-    in.category = "MK1";
-    in.raceYearTitle = "All";
-    in.totalsplits = data.totalsplits;
+    const RaceReportRequest in = loadedRequest();
     const auto pages = raceReportPages(in);
     // Title, overview, H1 (its runs continue on a second page), H2, SF (20 runs: the charts on a
     // page of their own), FL, upstream.
@@ -446,6 +453,35 @@ TEST_F(RaceReportFiles, AnEventOfFourPhasesWrittenAndReadBack) {
         EXPECT_EQ(image.width, 1190);
         EXPECT_EQ(image.height, 1684);
     }
+}
+
+// A run the results list has no official time for, with a 50 in one section of each heat: its
+// phase pages print no total rather than the penalties taken from nothing.
+TEST_F(RaceReportFiles, ARunWithoutAnOfficialTimeHasNoTotal) {
+    for (const char* phase : {"H1", "H2"}) {
+        std::vector<athletedata031> all;
+        for (int j = 0; j < 3; ++j) {
+            athletedata031 a =
+                gt::test::raceRun(j == 0 ? "ATHLETE Anna" : "RIVAL " + std::to_string(j), phase,
+                                  {20.1 + j, 30.2, 25.3, 22.4}, j == 0 ? 0 : 99 + j, 0, "MK1", j + 1);
+            a.sectioninfo.pens = {0, j == 0 ? 50 : 0, 0, 0};
+            all.push_back(std::move(a));
+        }
+        gt::test::writeRace(file(std::string(phase) + ".gkx"), gt::test::raceFile("WC1", 2024, all));
+        paths.push_back(file(std::string(phase) + ".gkx"));
+    }
+    const RaceReportRequest in = loadedRequest();
+    QStringList lines;
+    for (const ChartedPage& page : raceReportPages(in))
+        for (const pdf::TextItem* t : page.page.texts()) {
+            EXPECT_FALSE(t->text.contains(QLatin1String("-50.00"))) << t->text.toStdString();
+            if (t->text.startsWith(QLatin1String("Total time: ")) ||
+                t->text.startsWith(QLatin1String("Position: ")))
+                lines << t->text.section(QStringLiteral("        xTime"), 0, 0);
+        }
+    // Both heats' pages, each with its result line and its total.
+    EXPECT_EQ(lines, (QStringList{"Position: 1        Result time: - (50)        ", "Total time: -",
+                                  "Position: 1        Result time: - (50)        ", "Total time: -"}));
 }
 
 TEST_F(RaceReportFiles, NothingToReportSaysSoAndWritesNothing) {

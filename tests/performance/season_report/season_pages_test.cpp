@@ -1,6 +1,7 @@
 // The figures of the season review and career summary pages, on small tables of races.
 #include <gtest/gtest.h>
 
+#include "page_audit.h"
 #include "performance/season_report/career_penalty_page.h"
 #include "performance/season_report/overview_page.h"
 #include "performance/season_report/penalty_analysis_page.h"
@@ -338,6 +339,21 @@ TEST(Overview, ProgressionByTheLastPhaseOfEachTickedEvent) {
     EXPECT_EQ(data.progression[1].label, QStringLiteral("Final"));
     EXPECT_DOUBLE_EQ(data.progression[1].value, 50);
     EXPECT_EQ(data.progression[2].label, QStringLiteral("Medal"));
+}
+
+// The largest race's event and phase names in the results table: "World Cup" wraps and its row
+// grows to it, "Semifinal" shows whole, and the rows after it follow below.
+TEST(Overview, RaceResultsCellsGrowToTheirWrappedText) {
+    OverviewData data;
+    for (const char* event : {"World Cup", "ICF Canoe Slalom World Championships", "WC2"})
+        data.rows.push_back({QString::fromUtf8(event), QStringLiteral("12"), QStringLiteral("Semifinal")});
+    const auto pages =
+        layoutOverview(sectionPage(QStringLiteral("Overview")), data, ReportKind::seasonReview);
+    std::vector<pdf::Page> plain;
+    for (const auto& page : pages) plain.push_back(page.page);
+    const auto findings = gt::test::auditPages(plain);
+    EXPECT_TRUE(findings.empty()) << gt::test::findingLines(findings).join('\n').toStdString();
+    ASSERT_TRUE(pages[0].page.findText(QStringLiteral("WC2")));
 }
 
 TEST(Overview, LongResultTablesContinueOnAPageWithTheHeaders) {

@@ -234,8 +234,8 @@ TEST(SplitColumns, RaceLayoutsBySprintTimesTitlesAndHand) {
     EXPECT_EQ(race.columns[13].title, "Sprint");
     EXPECT_EQ(race.columns[14].title, "Real time");
     EXPECT_EQ(race.columns[15].title, "");
-    EXPECT_EQ(race.columns[15].width, 30);
-    EXPECT_EQ(race.width, 1070);
+    EXPECT_TRUE(race.columns[15].hidden && race.columns[16].hidden) << "the spacers show no empty column";
+    EXPECT_EQ(race.width, 1030);
 
     auto missing = complete;
     missing.athletes[1].sectioninfo.sprinttime = -1;  // as older files hold a run without a real time
@@ -246,12 +246,12 @@ TEST(SplitColumns, RaceLayoutsBySprintTimesTitlesAndHand) {
     EXPECT_EQ(idsOf(buildSplitColumns(10, ten, false, &noRealTime)).mid(13),
               (QStringList{"idTotal", "idFake", "idFake"}));
     EXPECT_EQ(total.columns[13].width, 80);
-    EXPECT_EQ(total.width, 1070 - 60 - 80 + 80);
+    EXPECT_EQ(total.width, 1030 - 60 - 80 + 80);
 
     const SplitLayout hand = buildSplitColumns(10, ten, true, &complete);
     EXPECT_FALSE(hand.columns[1].hidden);
     EXPECT_EQ(hand.columns[1].title, "H");
-    EXPECT_EQ(hand.width, 1070 + 25);
+    EXPECT_EQ(hand.width, 1030 + 25);
 
     // Titles that are not ten, and sections past the tenth, are numbered.
     const SplitLayout three = buildSplitColumns(4, {"a", "b", "c"}, false, &complete);

@@ -364,6 +364,28 @@ TEST_F(TableAnalyzerScreen, ThePlayerWindowOpensOverTheTableOnTheScreen) {
         << available.height();
 }
 
+// Where the screen has room beside the table, the player opens there: the names and splits the
+// coach clicks stay in sight, and the race's spacers add no empty column to the table.
+TEST_F(TableAnalyzerScreen, ThePlayerWindowOpensBesideTheTable) {
+    ASSERT_NO_FATAL_FAILURE(session());
+    for (int c = 0; c < vc->splitsModel()->columnCount(); ++c)
+        if (vc->splitsModel()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty()) {
+            EXPECT_TRUE(vc->splitsTV->isColumnHidden(c)) << "an untitled column at " << c;
+        }
+    const QRect available = vc->window()->screen()->availableGeometry();
+    vc->window()->resize(available.width() / 3, available.height() / 2);
+    vc->window()->move(available.topLeft());
+    QApplication::processEvents();
+    vc->butfunc(1, "idS3");
+    ASSERT_NE(player(), nullptr);
+    ASSERT_TRUE(player()->isVisible());
+    QApplication::processEvents();
+    EXPECT_TRUE(available.contains(player()->frameGeometry()));
+    EXPECT_FALSE(player()->frameGeometry().intersects(vc->window()->frameGeometry()))
+        << "the player at x " << player()->frameGeometry().x() << " over the table ending at "
+        << vc->window()->frameGeometry().right();
+}
+
 TEST_F(TableAnalyzerScreen, AClickedSplitShowsItsMarksFrameAndTheKeysStepIt) {
     ASSERT_NO_FATAL_FAILURE(session());
     LogCapture log;
