@@ -374,6 +374,9 @@ private:
     void watchEndOfPlay(bool watch);
     void applyGaugeScales(const analyzerdata& run);
     void showBadge(analyzer::ModeBadge* badge, const QRect& frame, double fadeSeconds);
+    // A badge's frame of `size` centred over the players shown (the main one, and the compared
+    // one beside it), in the background's coordinates.
+    QRect overThePlayers(QSize size) const;
     // Shared pointers: the types stay incomplete in the screen's other files.
     std::shared_ptr<media::Player> mainPlayer_;
     std::shared_ptr<media::Player> compPlayer_;

@@ -214,7 +214,7 @@ void mainAnalyzerVC::toggleMulti21Mode() {
     multi21V->addText({0, 80, 200, 60}, st.isMulti21 ? QStringLiteral("ON") : QStringLiteral("OFF"), 30);
     const QPixmap logo = productPixmap(QStringLiteral("multi21logo"), QSize(200, 100));
     multi21V->addPicture({0, 0, 200, 100}, st.isMulti21 ? logo : tintedImage(logo, QColor(128, 128, 128)));
-    showBadge(multi21V, QRect(width() / 2 - 100, height() / 2 - 100, 200, 200), 2.0);
+    showBadge(multi21V, overThePlayers(QSize(200, 200)), 2.0);
 
     const int types = datatypePUB->count();
     if (st.isMulti21) {
@@ -242,6 +242,12 @@ void mainAnalyzerVC::toggleMulti21Mode() {
         name2L->raise();
     }
     rebuildFixCameraColumns();
+}
+
+QRect mainAnalyzerVC::overThePlayers(QSize size) const {
+    QRect players(mainPV->mapTo(backgroundV, QPoint(0, 0)), mainPV->size());
+    if (compPV->isVisible()) players |= QRect(compPV->mapTo(backgroundV, QPoint(0, 0)), compPV->size());
+    return QRect(players.center() - QPoint(size.width() / 2, size.height() / 2), size);
 }
 
 void mainAnalyzerVC::showBadge(ModeBadge* badge, const QRect& frame, double fadeSeconds) {
@@ -304,7 +310,7 @@ void mainAnalyzerVC::toggleOverlayMode() {
     overlayV->resize(200, 200);
     overlayV->addText({0, 130, 200, 50}, QStringLiteral("Overlay mode"), 25);
     overlayV->addText({0, 60, 200, 60}, st.overlayMode ? QStringLiteral("ON") : QStringLiteral("OFF"), 30);
-    showBadge(overlayV, QRect(width() / 2 - 100, height() / 2 - 100, 200, 200), 1.0);
+    showBadge(overlayV, overThePlayers(QSize(200, 200)), 1.0);
 }
 
 }  // namespace gt

@@ -155,7 +155,7 @@ void mainAnalyzerVC::markRotationAnalysis() {
         overlayV->addText({0, 130, 200, 50}, QStringLiteral("Rotation Analysis"), 25);
         overlayV->addText({0, 60, 200, 60},
                           QStringLiteral("Rotation start defined. Press r again to set the end"), 30);
-        showBadge(overlayV, QRect(width() / 2 - 100, height() / 2 - 100, 200, 200), 1.0);
+        showBadge(overlayV, overThePlayers(QSize(200, 200)), 1.0);
     }
     if (press.appendMark)
         st.rAnaCMTimes.push_back(

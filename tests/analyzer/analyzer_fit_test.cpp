@@ -14,6 +14,7 @@
 #include "analyzer/tables/table_models.h"
 #include "app/helpers/key_event_views.h"
 #include "formats/analysis/analysis.h"
+#include "kit/playback/mode_badge.h"
 #include "platform/charts/chart_render.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
@@ -281,6 +282,21 @@ TEST_P(ScreenFit, AccumulatedTimesEndInTheTotalShownWhole) {
     EXPECT_LE(header->sectionViewportPosition(total) + header->sectionSize(total),
               vc->splitsTV->viewport()->width())
         << "the total needs scrolling at " << GetParam().width();
+}
+
+// The mode badges tell of the video: they stand over the player, not over the table.
+TEST_P(ScreenFit, TheOverlayBadgeStandsOverThePlayer) {
+    openRace();
+    for (bool comparing : {false, true}) {
+        if (comparing) vc->toggleComparison();
+        QApplication::processEvents();
+        vc->toggleOverlayMode();
+        const QPoint badge = inWindow(vc->overlayV).center();
+        QRect players = inWindow(vc->mainPV);
+        if (comparing) players |= inWindow(vc->compPV);
+        EXPECT_TRUE(players.contains(badge)) << (comparing ? "comparing" : "alone") << " at " << badge.x();
+        EXPECT_FALSE(inWindow(vc->splitsSV).contains(badge));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenFit,
