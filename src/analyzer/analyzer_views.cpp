@@ -27,8 +27,12 @@ bool AnalyzerDropTarget::takeDroppedItem(const DraggedItem& item) {
     if (!vc) return false;
     std::vector<std::filesystem::path> paths = item.paths;
     if (paths.empty() || paths.front() != item.path) paths.insert(paths.begin(), item.path);
-    vc->openDroppedPaths(paths);
+    vc->openDroppedPaths(paths, item.filesBelow);
     return true;
+}
+
+std::optional<FolderWalkRule> AnalyzerDropTarget::folderWalkRule() const {
+    return FolderWalkRule{{"gkx", "gkf"}, {}};
 }
 
 movableNSView::movableNSView(QWidget* parent) : QWidget(parent) {}

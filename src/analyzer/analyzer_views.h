@@ -29,6 +29,7 @@ protected:
     bool acceptsDraggedItem(const DraggedItem& item) const override;
     bool readsEveryPath() const override { return true; }
     bool takeDroppedItem(const DraggedItem& item) override;
+    std::optional<FolderWalkRule> folderWalkRule() const override;
 };
 
 // A panel that follows the mouse: the point where it was grabbed stays under the pointer. It may

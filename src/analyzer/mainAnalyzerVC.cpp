@@ -15,7 +15,10 @@
 #include "analyzer/screen/drop_rules.h"
 #include "analyzer/screen/hand_scene.h"
 #include "analyzer/screen/screen_rules.h"
+#include "analyzer/sessions/session_open.h"
 #include "app/app_state.h"
+#include "app/helpers/drop_target.h"
+#include "core/file_urls.h"
 #include "core/log.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
@@ -152,11 +155,29 @@ void mainAnalyzerVC::loadAnalyzerSession(const QUrl& url) {
 
 // ---- drops ----------------------------------------------------------------------------------
 
-void mainAnalyzerVC::openDroppedPaths(const std::vector<std::filesystem::path>& paths) {
+void mainAnalyzerVC::openDroppedPaths(const std::vector<std::filesystem::path>& paths,
+                                      const std::vector<std::filesystem::path>& filesBelow) {
     std::vector<QString> columnIds;
     for (const auto& c : state_.splitsColumns) columnIds.push_back(c.id);
-    lastDropDecision_ = decideDrop(paths, state_.alldata.empty(), columnIds);
-    const DropDecision& d = lastDropDecision_;
+    lastDropDecision_ = decideDrop(paths, filesBelow, state_.alldata.empty(), columnIds);
+    DropDecision& d = lastDropDecision_;
+    std::vector<LeftOutFile> left;
+    for (const auto& p : d.notVideos)
+        left.push_back({displayText(p.filename()), QStringLiteral("not a video")});
+    if (d.action == DropAction::mixedSession) {
+        // A file whose runs the list holds already is not read again.
+        std::erase_if(d.files, [&](const std::filesystem::path& file) {
+            const bool loaded =
+                std::any_of(state_.alldata.begin(), state_.alldata.end(),
+                            [&](const analyzerdata& run) { return sameFile(pathOf(run.fileURL), file); });
+            if (loaded) left.push_back({displayText(file.filename()), alreadyOpenReason()});
+            return loaded;
+        });
+        if (d.files.empty()) d.action = DropAction::nothing;
+    }
+    const auto tellLeft = [&](int taken, const QString& singular, const QString& plural) {
+        tellLeftOutFiles(taken, singular, plural, left, QStringLiteral("added"));
+    };
     switch (d.action) {
         case DropAction::openFile:
             // Analysis and fixed-camera files open from any folder.
@@ -182,6 +203,7 @@ void mainAnalyzerVC::openDroppedPaths(const std::vector<std::filesystem::path>& 
             std::vector<QUrl> videos;
             for (const auto& p : d.files) videos.push_back(urlOf(p));
             addDroppedVideos(videos);
+            tellLeft(int(videos.size()), QStringLiteral("video"), QStringLiteral("videos"));
             return;
         }
         case DropAction::loadVideoFolder:
@@ -191,9 +213,11 @@ void mainAnalyzerVC::openDroppedPaths(const std::vector<std::filesystem::path>& 
             QList<QUrl> files;
             for (const auto& f : d.files) files.push_back(urlOf(f));
             loadMixedSession(files, {}, {}, false);
+            tellLeft(int(files.size()), QStringLiteral("race file"), QStringLiteral("race files"));
             return;
         }
         case DropAction::nothing:
+            tellLeft(0, QStringLiteral("race file"), QStringLiteral("race files"));
             return;
     }
 }

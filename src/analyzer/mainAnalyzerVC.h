@@ -191,9 +191,11 @@ public:
     std::optional<std::uint64_t> shuffleSeed;
 
     // ===================================================================================
-    // Drops on the splits table (mainAnalyzerVC.cpp); the drop target hands them here.
+    // Drops on the splits table (mainAnalyzerVC.cpp); the drop target hands them here, with
+    // the files its walk found below a dropped folder.
     // ===================================================================================
-    void openDroppedPaths(const std::vector<std::filesystem::path>& paths);
+    void openDroppedPaths(const std::vector<std::filesystem::path>& paths,
+                          const std::vector<std::filesystem::path>& filesBelow = {});
     // What the last drop was taken as.
     const analyzer::DropDecision& lastDropDecision() const { return lastDropDecision_; }
 

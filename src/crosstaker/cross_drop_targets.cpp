@@ -7,7 +7,6 @@
 #include "app/dialogs.h"
 #include "core/log.h"
 #include "crosstaker/crosstakerVC.h"
-#include "formats/sessions/sessions.h"
 
 namespace gt {
 
@@ -73,7 +72,7 @@ bool CrossTakerFolderDragImageView::takeDroppedItem(const DraggedItem& item) {
     log(QStringLiteral("imagePath ") + pathText(item.path));
     if (folder) {
         // Found, not loaded: the screen keeps no sessions of its own.
-        for (const auto& file : listAnalysisFiles(item.path, true)) log(pathText(file));
+        for (const auto& file : item.filesBelow) log(pathText(file));
     } else {
         log("Not a folder");
     }

@@ -27,7 +27,7 @@ private:
 
 // The folder target loads nothing: whatever is dropped on it, a folder, an analysis file or any
 // other file, gets the one text that says so and where the time trials go instead. A folder's
-// analysis files are only printed.
+// analysis files (the drop's bounded walk) are only printed.
 class CrossTakerFolderDragImageView final : public DropTarget {
     Q_OBJECT
 public:
@@ -40,6 +40,7 @@ protected:
     bool acceptsDraggedItem(const DraggedItem& item) const override;
     bool takeDroppedItem(const DraggedItem& item) override;
     bool readsEveryPath() const override { return true; }
+    std::optional<FolderWalkRule> folderWalkRule() const override { return FolderWalkRule{{"gkx"}, {}}; }
 };
 
 }  // namespace gt

@@ -12,22 +12,25 @@ namespace gt::season {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> findLegacyFiles(const fs::path& folder, const std::vector<std::string>& extensions) {
-    std::vector<fs::path> out;
-    std::error_code ec;
-    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        const fs::path& p = it->path();
-        const std::string ext = p.extension().string();
-        if (ext.size() < 2) continue;
-        if (std::find(extensions.begin(), extensions.end(), ext.substr(1)) == extensions.end()) continue;
-        std::error_code typeError;
-        if (it->is_directory(typeError)) continue;
-        out.push_back(p);
+FolderWalk findLegacyFiles(const fs::path& folder, const std::vector<std::string>& extensions) {
+    FolderWalkRule rule;
+    for (const std::string& ext : extensions) {
+        std::string lower = ext;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        rule.extensions.push_back(lower);
     }
-    std::sort(out.begin(), out.end(),
-              [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
-    return out;
+    FolderWalk walk = walkFolder(folder, rule);
+    if (!walk.whole()) {
+        walk.files.clear();  // part of a tree would import part of a season
+        return walk;
+    }
+    // The walk matches in any case; the legacy files are named in one case only.
+    std::erase_if(walk.files, [&](const fs::path& p) {
+        const std::string ext = p.extension().string();
+        return std::find(extensions.begin(), extensions.end(), ext.substr(1)) == extensions.end();
+    });
+    return walk;
 }
 
 void readLegacyFiles(const std::vector<fs::path>& files, const std::function<void(LegacyFile&&)>& take,

@@ -1,6 +1,7 @@
 #pragma once
 // Finding and reading the legacy files of a chosen folder. Every level below the folder is
-// searched, hidden folders included; folder links are not followed (a link back up would loop).
+// searched, hidden folders included, within the bounds of the folder walk (core/folder_walk.h);
+// folder links are not followed (a link back up would loop).
 // Extensions are compared exactly ("gkw", not "GKW"), and the files come in the byte order of
 // their paths, so an import reads the same folder the same way on every machine.
 //
@@ -14,13 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "core/folder_walk.h"
 #include "season/legacy_files.h"
 
 namespace gt::season {
 
-// The files below `folder` whose extension is one of `extensions` (without dots, exact).
-std::vector<std::filesystem::path> findLegacyFiles(const std::filesystem::path& folder,
-                                                   const std::vector<std::string>& extensions);
+// The files below `folder` whose extension is one of `extensions` (without dots, exact); a walk
+// that stopped at its bounds says so and holds no files.
+FolderWalk findLegacyFiles(const std::filesystem::path& folder, const std::vector<std::string>& extensions);
 
 // Reads `files` with readLegacyFile and hands each result, in order, to `take`.
 void readLegacyFiles(const std::vector<std::filesystem::path>& files,

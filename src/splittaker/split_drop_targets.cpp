@@ -1,8 +1,11 @@
 #include "splittaker/split_drop_targets.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 
+#include "app/app_state.h"
+#include "app/dialogs.h"
 #include "core/log.h"
 #include "kit/official_results/official_documents.h"
 #include "splittaker/split_drops.h"
@@ -28,7 +31,9 @@ bool SplittakerDropTarget::acceptsDraggedItem(const DraggedItem& item) const {
 }
 
 bool SplittakerDropTarget::takeDroppedItem(const DraggedItem& item) {
-    return screen() && takeDroppedFile(pathText(item.path));
+    QStringList below;
+    for (const auto& file : item.filesBelow) below << pathText(file);
+    return screen() && takeDroppedFile(pathText(item.path), below);
 }
 
 // --- the run video ----------------------------------------------------------------------------
@@ -37,7 +42,7 @@ bool SplittakerDragImageView::acceptsDraggedFile(const QStringList& paths) const
     return splittaker::acceptsDraggedVideo(paths);
 }
 
-bool SplittakerDragImageView::takeDroppedFile(const QString& path) {
+bool SplittakerDragImageView::takeDroppedFile(const QString& path, const QStringList&) {
     gt::log(QStringLiteral("imagePath ") + path);
     screen()->importRunVideo(path);
     return true;
@@ -54,10 +59,14 @@ bool SplittakerFolderDragImageView::acceptsDraggedFile(const QStringList& paths)
     return splittaker::acceptsDraggedSessionItem(paths);
 }
 
-bool SplittakerFolderDragImageView::takeDroppedFile(const QString& path) {
+std::optional<FolderWalkRule> SplittakerFolderDragImageView::folderWalkRule() const {
+    return FolderWalkRule{{"gkx"}, {}};
+}
+
+bool SplittakerFolderDragImageView::takeDroppedFile(const QString& path, const QStringList& filesBelow) {
     gt::log(QStringLiteral("imagePath ") + path);
     using Kind = splittaker::FolderDrop::Kind;
-    const auto action = splittaker::folderDropAction(path);
+    const auto action = splittaker::folderDropAction(path, filesBelow);
     // A file or folder that replaces the session asks about the runs not saved yet.
     const bool replaces = action.kind == Kind::loadFile || action.kind == Kind::createFromFolder;
     if (replaces && !screen()->askToSaveChanges()) return false;
@@ -73,6 +82,10 @@ bool SplittakerFolderDragImageView::takeDroppedFile(const QString& path) {
             screen()->createSplitsFileFromFolder(action.path);
             return true;
         case Kind::refuse:
+            if (!action.why.isEmpty())
+                appState().dialogs().message(
+                    QStringLiteral("Nothing was opened from \u201C%1\u201D").arg(QFileInfo(path).fileName()),
+                    action.why);
             return false;
     }
     return false;
@@ -84,17 +97,18 @@ SplittakerPDFDragImageView::SplittakerPDFDragImageView(splittakerVC* screen, int
     : SplittakerDropTarget(screen, parent), tag_(tag) {}
 
 bool SplittakerPDFDragImageView::acceptsDraggedFile(const QStringList& paths) const {
-    return official::acceptsDraggedDocument(paths);
+    return official::acceptsDraggedDocument(paths) && !QFileInfo(paths.front()).isDir();
 }
 
-bool SplittakerPDFDragImageView::takeDroppedFile(const QString& path) {
+bool SplittakerPDFDragImageView::takeDroppedFile(const QString& path, const QStringList&) {
     gt::log(QStringLiteral("imagePath %1 tag %2").arg(path).arg(tag_));
     const auto document = official::documentOfTag(tag_);
     if (!document) return true;
     auto bytes = official::readDocumentFile(path);
     if (!bytes) {
         gt::log(QStringLiteral("drag error ") + bytes.error());
-        return true;
+        appState().dialogs().message(refusalMessage(QFileInfo(path).fileName()), bytes.error());
+        return false;
     }
     screen()->setOfficialDocument(*document, *bytes);
     return true;

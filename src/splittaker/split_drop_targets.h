@@ -20,8 +20,8 @@ public:
 protected:
     // The first dragged path, as the split taker's rules read it.
     virtual bool acceptsDraggedFile(const QStringList& paths) const = 0;
-    // True: the drop was taken.
-    virtual bool takeDroppedFile(const QString& path) = 0;
+    // True: the drop was taken. `filesBelow`: for a folder the target walks, what was found.
+    virtual bool takeDroppedFile(const QString& path, const QStringList& filesBelow) = 0;
 
     splittakerVC* screen() const;
 
@@ -38,7 +38,7 @@ public:
 
 protected:
     bool acceptsDraggedFile(const QStringList& paths) const override;
-    bool takeDroppedFile(const QString& path) override;
+    bool takeDroppedFile(const QString& path, const QStringList& filesBelow) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
@@ -50,10 +50,12 @@ public:
 
 protected:
     bool acceptsDraggedFile(const QStringList& paths) const override;
-    bool takeDroppedFile(const QString& path) override;
+    bool takeDroppedFile(const QString& path, const QStringList& filesBelow) override;
+    std::optional<FolderWalkRule> folderWalkRule() const override;
 };
 
-// One official PDF document; the tag says which: 0 official results, 1 race analysis.
+// One official PDF document; the tag says which: 0 official results, 1 race analysis. A folder
+// is no document, whatever its name ends with.
 class SplittakerPDFDragImageView final : public SplittakerDropTarget {
     Q_OBJECT
 public:
@@ -62,7 +64,7 @@ public:
 
 protected:
     bool acceptsDraggedFile(const QStringList& paths) const override;
-    bool takeDroppedFile(const QString& path) override;
+    bool takeDroppedFile(const QString& path, const QStringList& filesBelow) override;
 
 private:
     int tag_;

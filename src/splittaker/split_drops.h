@@ -21,11 +21,13 @@ struct FolderDrop {
         refuse,            // several analysis files in the folder, or nothing usable
     } kind = Kind::refuse;
     QString path;
+    QString why;  // for a refused folder: what it holds that is not one session
 };
 
 // Files are told apart by their extension in any letter case, the same test the drag passed;
-// a folder is searched at every depth for files with the extension "gkx" in any letter case
-// too (the autosave copies end differently and do not count).
-FolderDrop folderDropAction(const QString& droppedPath);
+// a folder by the files with the extension "gkx" in any letter case found at every depth below
+// it (`analysisFilesBelow`, from the drop's walk; the autosave copies end differently and do not
+// count).
+FolderDrop folderDropAction(const QString& droppedPath, const QStringList& analysisFilesBelow);
 
 }  // namespace gt::splittaker

@@ -109,6 +109,29 @@ TEST_F(AnalyzerDrops, ARaceDroppedAgainReplacesItsRuns) {
     EXPECT_EQ(shown, (std::vector<std::string>{"A", "Bea", "C", "D", "E", "F"}));
 }
 
+// A folder of races whose runs are listed already adds none of them again, and says so.
+TEST_F(AnalyzerDrops, AFolderOfRacesDroppedAgainAddsNothingAndSaysSo) {
+    for (const char* race : {"Pau", "Ivrea"}) {
+        std::vector<athletedata031> runs;
+        for (int k = 0; k < 5; ++k)
+            runs.push_back(gt::test::makeRun(race + std::to_string(k), "1", "K1", {10, 11}));
+        const fs::path path = dir() / "season" / race / (std::string(race) + ".gkx");
+        fs::create_directories(path.parent_path());
+        gt::test::writeFile(path, *encodeDocument(gt::test::makeAnalysis(race, 2, runs)));
+    }
+    open();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(drop(vc->importImV, {dir() / "season"}).taken);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
+        EXPECT_EQ(vc->state().alldata.size(), 10u);
+    }
+    EXPECT_EQ(vc->lastDropDecision().action, DropAction::nothing);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "No race file added; 2 left out: already open");
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "Ivrea.gkx: already open\nPau.gkx: already open");
+}
+
 TEST_F(AnalyzerDrops, WhatIsTakenAndHow) {
     const auto movie = touch("clips/clip.Mov");
     const auto second = touch("clips/second.mp4");
@@ -122,7 +145,7 @@ TEST_F(AnalyzerDrops, WhatIsTakenAndHow) {
         std::size_t files;
     } cases[] = {
         {{movie}, true, DropAction::addVideos, 1},  // clip.Mov is a video, not a folder
-        {{movie, second, notes}, true, DropAction::addVideos, 3},
+        {{movie, second, notes}, true, DropAction::addVideos, 2},
         {{dir() / "cams"}, true, DropAction::openFile, 1},
         {{cams}, true, DropAction::openFile, 1},
         {{dir() / "clips"}, true, DropAction::loadVideoFolder, 0},
@@ -133,6 +156,13 @@ TEST_F(AnalyzerDrops, WhatIsTakenAndHow) {
         EXPECT_EQ(vc->lastDropDecision().action, c.action) << c.paths.front();
         EXPECT_EQ(vc->lastDropDecision().files.size(), c.files) << c.paths.front();
     }
+    // The text among the videos was named, not added as a video (the fake videos are told
+    // apart as they fail to play).
+    const auto told = std::find_if(dialogs->alerts.begin(), dialogs->alerts.end(), [](const AlertRequest& a) {
+        return a.message == "2 videos added; 1 left out: not a video";
+    });
+    ASSERT_NE(told, dialogs->alerts.end());
+    EXPECT_EQ(told->informativeText, "notes.txt: not a video");
     const auto refused = drop(vc->importImV, {notes, movie});
     EXPECT_FALSE(refused.taken);  // the first path decides
     EXPECT_FALSE(drop(vc->importImV, {dir() / "missing.gkx"}).taken);

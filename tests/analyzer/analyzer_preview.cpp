@@ -17,6 +17,7 @@
 #include "app/preferences/preferences.h"
 #include "app/qt_dialogs.h"
 #include "core/atomic_file.h"
+#include "core/folder_walk.h"
 #include "platform/media/recording_start.h"
 #include "records/coding/coding.h"
 #include "records/sensors/boat_motion_defaults.h"
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
     if (argc > 2 && std::strcmp(argv[1], "--drop-demo") == 0) {
         const std::filesystem::path folder = argv[2];
         if (!writeDemoSession(folder)) return 2;
-        vc.openDroppedPaths({folder});
+        vc.openDroppedPaths({folder}, gt::walkFolder(folder, {{"gkx", "gkf"}, {}}).files);
     }
     // --grab PATH (last): saves the screen's picture instead of running.
     if (argc > 2 && std::strcmp(argv[argc - 2], "--grab") == 0) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "analyzer/screen/drop_rules.h"
+#include "core/folder_walk.h"
 #include "support/temp_dir.h"
 
 using namespace gt::analyzer;
@@ -39,7 +40,9 @@ protected:
         std::ofstream(p) << "x";
         return p;
     }
-    FolderDecision decide() { return decideFolder(scanDroppedFolder(dir())); }
+    // What the drop's walk finds below the folder.
+    std::vector<fs::path> below() const { return gt::walkFolder(dir(), {{"gkx", "gkf"}, {}}).files; }
+    FolderDecision decide() { return decideFolder(scanFolderFiles(below())); }
 };
 
 TEST_F(DroppedFolder, OneAnalysisFileAtAnyDepthOpens) {
@@ -81,28 +84,31 @@ TEST_F(DroppedFolder, TheWholeDecision) {
     } cases[] = {
         {{gkx}, false, {}, DropAction::openFile, {gkx}},
         {{v1}, true, {}, DropAction::addVideos, {v1}},
-        {{v1, v2, "/v/notes.txt"}, true, {}, DropAction::addVideos, {v1, v2, "/v/notes.txt"}},
+        // What is not a video among videos is left out, to be told.
+        {{v1, v2, "/v/notes.txt"}, true, {}, DropAction::addVideos, {v1, v2}},
         {{v1}, false, {"idLogo", "idName"}, DropAction::askThenAddVideos, {v1}},
         {{v2}, false, {"idFolderName", "idFolderEvent"}, DropAction::addVideos, {v2}},
         {{fs::path(dir())}, false, {}, DropAction::openFile, {gkx}},
         {{}, true, {}, DropAction::nothing, {}},
     };
     for (const auto& c : cases) {
-        const auto d = decideDrop(c.paths, c.noRuns, c.columns);
+        const auto d = decideDrop(c.paths, below(), c.noRuns, c.columns);
         EXPECT_EQ(d.action, c.action) << ::testing::PrintToString(c.paths);
         EXPECT_EQ(d.files, c.files) << ::testing::PrintToString(c.paths);
     }
     touch("two/splits.gkx");
-    EXPECT_EQ(decideDrop({fs::path(dir())}, true, {}).action, DropAction::mixedSession);
-    const auto videos = decideDrop({fs::path(dir()) / "missing"}, true, {});
-    EXPECT_EQ(videos.action, DropAction::nothing);
+    EXPECT_EQ(decideDrop({fs::path(dir())}, below(), true, {}).action, DropAction::mixedSession);
+    EXPECT_EQ(decideDrop({v1, "/v/notes.txt"}, {}, true, {}).notVideos,
+              std::vector<fs::path>{"/v/notes.txt"});
 }
 
 TEST_F(DroppedFolder, NothingKnownIsAVideoFolderAndAMissingFolderNothing) {
     touch("clip.mp4");
     EXPECT_EQ(decide().action, FolderAction::loadVideoFolder);
-    const auto d = decideDrop({fs::path(dir())}, false, {});
+    const auto d = decideDrop({fs::path(dir())}, below(), false, {});
     EXPECT_EQ(d.action, DropAction::loadVideoFolder);
     EXPECT_EQ(d.folder, fs::path(dir()));
-    EXPECT_EQ(decideFolder(scanDroppedFolder(fs::path(dir()) / "missing")).action, FolderAction::nothing);
+    FolderScan unreadable;
+    unreadable.readable = false;
+    EXPECT_EQ(decideFolder(unreadable).action, FolderAction::nothing);
 }

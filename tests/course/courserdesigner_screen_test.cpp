@@ -340,13 +340,21 @@ TEST_F(DesignerScreen, LogoDropOnItsOwnDesigner) {
     auto* target = child<QWidget>("importLogoDIV");
 
     EXPECT_FALSE(dropOn(target, qdir() + "/x.jpeg").taken);
+    // A .png that is no picture, and a folder holding two pictures, leave the logo unset and say why.
+    dialogs->alerts.clear();
     gt::test::LogCapture log;
+    EXPECT_FALSE(dropOn(target, qdir() + "/broken.png").taken);
     const auto folder = dropOn(target, qdir());
     EXPECT_TRUE(folder.entered);
-    EXPECT_TRUE(folder.taken);
     EXPECT_TRUE(log.contains("is directory"));
-    EXPECT_TRUE(dropOn(target, qdir() + "/broken.png").taken);
     EXPECT_FALSE(vc->organizerLogo());
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[0].message, "\u201Cbroken.png\u201D was not taken here");
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              "not a picture. This box takes a logo picture (.png or .jpg) or a folder holding one.");
+    EXPECT_EQ(dialogs->alerts[1].message,
+              QString("No logo was taken from \u201C%1\u201D").arg(QFileInfo(qdir()).fileName()));
+    EXPECT_EQ(dialogs->alerts[1].informativeText, "The folder holds 2 pictures: drop the one to use.");
 
     // A second designer opened later: the drop still acts on the one dropped on.
     courserdesignerVC second;
@@ -358,6 +366,15 @@ TEST_F(DesignerScreen, LogoDropOnItsOwnDesigner) {
     EXPECT_TRUE(jpg.taken);
     ASSERT_TRUE(vc->organizerLogo());
     EXPECT_FALSE(second.organizerLogo());
+
+    // A folder holding one picture, at any depth, gives the logo, as its hint says.
+    QImage club(40, 40, QImage::Format_RGB32);
+    club.fill(QColor(0, 0, 250));
+    std::filesystem::create_directories(file("club/logos"));
+    ASSERT_TRUE(club.save(qdir() + "/club/logos/club.png", "PNG"));
+    EXPECT_TRUE(dropOn(target, qdir() + "/club").taken);
+    ASSERT_TRUE(vc->organizerLogo());
+    EXPECT_EQ(vc->organizerLogo()->pixelColor(20, 20), QColor(0, 0, 250));
 
     // The PDF page shows it at the top right.
     dialogs->answerSavePanel(qdir() + "/Augsburg_design_Semifinal.pdf");

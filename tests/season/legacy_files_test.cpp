@@ -117,16 +117,16 @@ TEST_F(LegacyFolder, FindsEveryLevelHiddenIncludedLinksNotFollowedInByteOrder) {
     test::writeFile(file("note.txt"), "x");
     test::writeFile(file("t.gkp"), test::gkpBytes({}));
     fs::create_directory_symlink(dir() / "a", dir() / "link");
-    const auto found = findLegacyFiles(dir(), {"gkw"});
+    const auto found = findLegacyFiles(dir(), {"gkw"}).files;
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0], dir() / ".hidden/h.gkw");
     EXPECT_EQ(found[1], dir() / "a/z.gkw");
     EXPECT_EQ(found[2], dir() / "b.gkw");
-    EXPECT_EQ(findLegacyFiles(dir(), {"gkp", "gke"}).size(), 1u);
+    EXPECT_EQ(findLegacyFiles(dir(), {"gkp", "gke"}).files.size(), 1u);
 
     ReadFiles seen;
     EXPECT_EQ(seen.takeNew(found).size(), 3u);
-    EXPECT_TRUE(seen.takeNew(findLegacyFiles(dir(), {"gkw"})).empty());
+    EXPECT_TRUE(seen.takeNew(findLegacyFiles(dir(), {"gkw"}).files).empty());
 }
 
 TEST_F(LegacyFolder, ReadsOnThreadsInFileOrderAndSkipsTheBrokenOnes) {

@@ -1,6 +1,7 @@
 // What the drop targets take, and what a drop on the runs table does.
 #include <gtest/gtest.h>
 
+#include "core/folder_walk.h"
 #include "splittaker/split_drops.h"
 #include "support/temp_dir.h"
 
@@ -28,6 +29,13 @@ TEST(DraggedVideo, ExtensionInAnyCaseOfTheFirstPathOnly) {
 class FolderDropTest : public gt::test::TempDirTest {
 protected:
     QString path(const char* name) const { return qdir() + QLatin1Char('/') + QLatin1String(name); }
+    // The analysis files the drop's walk finds below a folder.
+    QStringList below(const char* name) const {
+        QStringList files;
+        for (const auto& f : gt::walkFolder(file(name), {{"gkx"}, {}}).files)
+            files << QString::fromStdString(f.string());
+        return files;
+    }
 };
 
 TEST_F(FolderDropTest, FilesByExtensionFoldersByTheirAnalysisFiles) {
@@ -55,10 +63,15 @@ TEST_F(FolderDropTest, FilesByExtensionFoldersByTheirAnalysisFiles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(acceptsDraggedSessionItem({path(c.name)}), c.accepted);
-        const auto action = folderDropAction(path(c.name));
+        const auto action = folderDropAction(path(c.name), below(c.name));
         EXPECT_EQ(action.kind, c.kind);
         if (c.kind != Kind::refuse) {
             EXPECT_EQ(action.path, path(c.target ? c.target : c.name));
+        }
+        // A folder of several sessions says which it holds rather than opening none in silence.
+        if (c.accepted && c.kind == Kind::refuse) {
+            EXPECT_TRUE(action.why.contains(QLatin1String("2 analysis files"))) << action.why.toStdString();
+            EXPECT_TRUE(action.why.contains(QLatin1String("sub/b.gkx"))) << action.why.toStdString();
         }
     }
 }

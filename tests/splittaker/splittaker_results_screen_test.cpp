@@ -375,6 +375,37 @@ TEST_F(ResultsOnScreen, OfficialDocumentsByDropPanelAndViewer) {
                    vc->offresultsDragIV);
 }
 
+// The document boxes take a PDF by what it holds: a text named .pdf, or a folder named x.pdf, is
+// refused with the reason, and no blank preview is attached.
+TEST_F(ResultsOnScreen, ADocumentBoxRefusesWhatIsNoPdfWhateverItsName) {
+    const QString text = writePdf("results.pdf", "Official results, typed by hand");
+    std::filesystem::create_directories(file("x.pdf"));
+    const struct {
+        const char* box;
+        QString path;
+        const char* name;
+        const char* why;
+    } cases[] = {
+        {"offresultsDragIV", text, "results.pdf", "not a PDF document. This box takes a PDF document."},
+        {"offanalysisDragIV", qdir() + QStringLiteral("/x.pdf"), "x.pdf", "This box takes a PDF document."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        dialogs->alerts.clear();
+        auto* box = vc->findChild<QWidget*>(QLatin1String(c.box));
+        ASSERT_NE(box, nullptr);
+        const auto outcome = drop(box, {c.path});
+        EXPECT_TRUE(outcome.entered);
+        EXPECT_FALSE(outcome.taken);
+        ASSERT_EQ(dialogs->alerts.size(), 1u);
+        EXPECT_EQ(dialogs->alerts[0].message, QString("\u201C%1\u201D was not taken here").arg(c.name));
+        EXPECT_EQ(dialogs->alerts[0].informativeText, QLatin1String(c.why));
+    }
+    EXPECT_TRUE(vc->session().officialresults.empty());
+    EXPECT_TRUE(vc->session().officialanalysis.empty());
+    expectControls("Add results", false, true, vc->officialresultsB, vc->officialResultsShowB,
+                   vc->offresultsDragIV);
+}
+
 TEST_F(ResultsOnScreen, ADropActsOnTheWindowItWasMadeOn) {
     extra = openScreen();  // opened last
     ASSERT_EQ(state->screens.curSplittakerVC, extra.get());
@@ -401,6 +432,9 @@ TEST_F(ResultsOnScreen, AnalysisFilesAndFoldersDroppedOnTheFolderTarget) {
     test::writeFile(file("race/deep/down/race.gkx"), encoded);
     test::writeFile(file("two/a.gkx"), encoded);
     test::writeFile(file("two/b/b.gkx"), encoded);
+    test::writeFile(file("season/Pau/race.gkx"), encoded);  // a folder of race folders
+    test::writeFile(file("season/Ivrea/race.gkx"), encoded);
+    test::writeFile(file("season/Ivrea/v1.mov"), "x");
     test::writeFile(file("videos/v1.MOV"), "x");
     test::writeFile(file("videos/v2.mp4"), "x");
 
@@ -417,11 +451,27 @@ TEST_F(ResultsOnScreen, AnalysisFilesAndFoldersDroppedOnTheFolderTarget) {
     expectControls("Add analysis", false, true, vc->officialanalysisB, vc->officialAnalysisShowB,
                    vc->offanalysisDragIV);
 
-    // Two analysis files below a folder: the drop is refused and nothing changes.
-    const auto two = drop(vc->dragsptkFolderIV, {qdir() + QStringLiteral("/two")});
-    EXPECT_TRUE(two.entered);
-    EXPECT_FALSE(two.taken);
-    EXPECT_EQ(*vc->session().splitsfile, qdir() + QStringLiteral("/race/deep/down/race.gkx"));
+    // Two analysis files below a folder, or a folder of race folders: nothing changes, and the
+    // coach reads which sessions the folder holds.
+    const struct {
+        const char* folder;
+        const char* holds;
+    } several[] = {{"two", "a.gkx\nb/b.gkx"}, {"season", "Ivrea/race.gkx\nPau/race.gkx"}};
+    for (const auto& c : several) {
+        SCOPED_TRACE(c.folder);
+        dialogs->alerts.clear();
+        EXPECT_TRUE(
+            drop(vc->dragsptkFolderIV, {qdir() + QLatin1Char('/') + QLatin1String(c.folder)}).entered);
+        EXPECT_EQ(*vc->session().splitsfile, qdir() + QStringLiteral("/race/deep/down/race.gkx"));
+        EXPECT_EQ(vc->session().athletesdata.size(), 1u);
+        ASSERT_EQ(dialogs->alerts.size(), 1u);
+        EXPECT_EQ(dialogs->alerts[0].message,
+                  QString("Nothing was opened from \u201C%1\u201D").arg(c.folder));
+        EXPECT_EQ(dialogs->alerts[0].informativeText,
+                  QString("The folder holds 2 analysis files (.gkx); the runs table opens one session: drop "
+                          "the one to open, or its own folder.\n") +
+                      c.holds);
+    }
 
     // A folder of videos only becomes runs, one per video.
     EXPECT_TRUE(drop(vc->splitsTV->viewport(), {qdir() + QStringLiteral("/videos")}).taken);

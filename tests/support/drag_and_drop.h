@@ -1,7 +1,10 @@
 #pragma once
 // Drags files onto a widget as a file manager does: the drag enters at the widget's centre,
-// offering a copy, and is dropped there. Screen tests use it for every drop target.
+// offering a copy, and is dropped there. Screen tests use it for every drop target. A dropped
+// folder is walked off the main thread: the drop waits for the walk's end (an event), so what
+// the folder gave has arrived when it returns; dropWithoutWaiting leaves the walk running.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -11,6 +14,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/helpers/drop_target.h"
+#include "waits.h"
+
 namespace gt::test {
 
 struct DropOutcome {
@@ -18,7 +24,7 @@ struct DropOutcome {
     bool taken = false;    // the drop was accepted
 };
 
-inline DropOutcome dragAndDrop(QWidget* target, const QList<QUrl>& urls) {
+inline DropOutcome dropWithoutWaiting(QWidget* target, const QList<QUrl>& urls) {
     QMimeData data;
     data.setUrls(urls);
     const QPoint at = target->rect().center();
@@ -29,6 +35,19 @@ inline DropOutcome dragAndDrop(QWidget* target, const QList<QUrl>& urls) {
     QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &dropped);
     out.taken = dropped.isAccepted();
+    return out;
+}
+
+// Until every folder walk of a drop has been handed to its target.
+inline void waitForFolderWalks() {
+    const QDeadlineTimer hang(hangMs);
+    while (DropTarget::walksInFlight() > 0 && !hang.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+inline DropOutcome dragAndDrop(QWidget* target, const QList<QUrl>& urls) {
+    const DropOutcome out = dropWithoutWaiting(target, urls);
+    waitForFolderWalks();
     return out;
 }
 

@@ -1,7 +1,6 @@
 #include "analyzer/screen/drop_rules.h"
 
 #include <algorithm>
-#include <system_error>
 
 namespace gt::analyzer {
 
@@ -33,21 +32,9 @@ bool addsVideosWithoutAsking(bool noRuns, const std::vector<QString>& splitsColu
     return noRuns || (splitsColumnIds.size() >= 2 && splitsColumnIds[1] == QLatin1String("idFolderEvent"));
 }
 
-FolderScan scanDroppedFolder(const std::filesystem::path& folder) {
+FolderScan scanFolderFiles(const std::vector<std::filesystem::path>& filesBelow) {
     FolderScan scan;
-    std::error_code ec;
-    std::filesystem::recursive_directory_iterator it(folder, ec), end;
-    if (ec) {
-        scan.readable = false;
-        return scan;
-    }
-    std::vector<std::filesystem::path> all;
-    for (; it != end; it.increment(ec)) {
-        if (ec) break;
-        all.push_back(it->path());
-    }
-    std::sort(all.begin(), all.end());
-    for (const auto& p : all) {
+    for (const auto& p : filesBelow) {
         if (hasExactExtension(p, "gkx"))
             scan.analysisFiles.push_back(p);
         else if (hasExactExtension(p, "gkf"))
@@ -80,7 +67,8 @@ FolderDecision decideFolder(const FolderScan& scan) {
 
 namespace gt::analyzer {
 
-DropDecision decideDrop(const std::vector<std::filesystem::path>& paths, bool noRuns,
+DropDecision decideDrop(const std::vector<std::filesystem::path>& paths,
+                        const std::vector<std::filesystem::path>& filesBelow, bool noRuns,
                         const std::vector<QString>& splitsColumnIds) {
     DropDecision d;
     if (paths.empty()) return d;
@@ -93,10 +81,11 @@ DropDecision decideDrop(const std::vector<std::filesystem::path>& paths, bool no
         case DropClass::videos:
             d.action = addsVideosWithoutAsking(noRuns, splitsColumnIds) ? DropAction::addVideos
                                                                         : DropAction::askThenAddVideos;
-            d.files = paths.size() < 2 ? std::vector<std::filesystem::path>{first} : paths;
+            for (const auto& p : paths)
+                (classifyDrop(p) == DropClass::videos ? d.files : d.notVideos).push_back(p);
             break;
         case DropClass::folder: {
-            const FolderDecision f = decideFolder(scanDroppedFolder(first));
+            const FolderDecision f = decideFolder(scanFolderFiles(filesBelow));
             switch (f.action) {
                 case FolderAction::openFile:
                     d.action = DropAction::openFile;

@@ -24,8 +24,9 @@ struct FolderScan {
     std::vector<std::filesystem::path> fixedCameraFiles;
     bool readable = true;
 };
-// Walks the folder and every folder below it, hidden ones included, in name order.
-FolderScan scanDroppedFolder(const std::filesystem::path& folder);
+// The analysis and fixed-camera files among those the drop's walk found below the folder, by
+// their exact extensions, in the walk's order.
+FolderScan scanFolderFiles(const std::vector<std::filesystem::path>& filesBelow);
 
 enum class FolderAction { openFile, loadVideoFolder, mixedSession, nothing };
 struct FolderDecision {
@@ -36,14 +37,17 @@ struct FolderDecision {
 FolderDecision decideFolder(const FolderScan& scan);
 
 // The whole decision for the dropped paths (the first one decides; several videos are added
-// in the dragged order).
+// in the dragged order, and what is not a video among them is left out). `filesBelow`: the
+// files found below a dropped folder.
 enum class DropAction { openFile, addVideos, askThenAddVideos, loadVideoFolder, mixedSession, nothing };
 struct DropDecision {
     DropAction action = DropAction::nothing;
-    std::vector<std::filesystem::path> files;  // the file to open, the videos, the session's files
-    std::filesystem::path folder;              // loadVideoFolder
+    std::vector<std::filesystem::path> files;      // the file to open, the videos, the session's files
+    std::filesystem::path folder;                  // loadVideoFolder
+    std::vector<std::filesystem::path> notVideos;  // dropped beside videos, not added
 };
-DropDecision decideDrop(const std::vector<std::filesystem::path>& paths, bool noRuns,
+DropDecision decideDrop(const std::vector<std::filesystem::path>& paths,
+                        const std::vector<std::filesystem::path>& filesBelow, bool noRuns,
                         const std::vector<QString>& splitsColumnIds);
 
 }  // namespace gt::analyzer

@@ -2,6 +2,8 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QImageReader>
 #include <QMimeData>
 #include <QUrl>
 #include <algorithm>
@@ -10,10 +12,10 @@
 #include "app/app_state.h"
 #include "app/dialogs.h"
 #include "app/helpers/coach_action.h"
+#include "app/helpers/folder_walk_job.h"
 #include "core/file_names.h"
 #include "core/file_urls.h"
 #include "core/log.h"
-#include "formats/sessions/sessions.h"
 
 namespace gt {
 namespace fs = std::filesystem;
@@ -31,6 +33,8 @@ QString lowerExtension(const fs::path& path) {
     if (!ext.empty()) ext.erase(0, 1);
     return QString::fromUtf8(ext.data(), qsizetype(ext.size())).toLower();
 }
+
+int walksInFlight_ = 0;
 
 }  // namespace
 
@@ -65,6 +69,27 @@ std::optional<DraggedItem> readDraggedItem(const QMimeData* data) {
     return item;
 }
 
+QString contentRefusal(const fs::path& path, DroppedKind kind) {
+    if (kind != DroppedKind::pdf && kind != DroppedKind::picture) return {};
+    QFile file(QFile::decodeName(QByteArray(path.c_str())));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("it cannot be read (%1)").arg(file.errorString());
+    if (kind == DroppedKind::pdf)
+        return file.read(5) == "%PDF-" ? QString() : QStringLiteral("not a PDF document");
+    QImageReader reader(&file);
+    return reader.canRead() ? QString() : QStringLiteral("not a picture");
+}
+
+QString alreadyOpenReason() {
+    return QStringLiteral("already open");
+}
+
+bool sameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    const bool same = fs::equivalent(a, b, ec);
+    return ec ? a.lexically_normal() == b.lexically_normal() : same;
+}
+
 DropTarget::DropTarget(QObject* screen, QWidget* parent) : QLabel(parent), screen_(screen) {
     setAcceptDrops(true);
     setAlignment(Qt::AlignCenter);
@@ -91,6 +116,54 @@ QString DropTarget::refusalInformativeText() const {
 
 QString DropTarget::onlyFirstFileMessage(const QString& firstName) {
     return QStringLiteral("Only the first file is read here: %1").arg(firstName);
+}
+
+QString DropTarget::folderNotReadMessage(const QString& folderName) {
+    return QStringLiteral("Nothing was taken from \u201C%1\u201D").arg(folderName);
+}
+
+int DropTarget::walksInFlight() {
+    return walksInFlight_;
+}
+
+bool DropTarget::take(const DraggedItem& item) {
+    const QString name = displayText(item.path.filename());
+    if (const QString why = contentRefusal(item.path, item.kind); !why.isEmpty()) {
+        if (hasAppState())
+            appState().dialogs().message(refusalMessage(name),
+                                         why + QStringLiteral(". ") + refusalInformativeText());
+        return false;
+    }
+    bool taken = false;
+    runCoachAction(QStringLiteral("The drop of \"%1\"").arg(name), [&] { taken = takeDroppedItem(item); });
+    if (taken && item.paths.size() > 1 && !readsEveryPath() && hasAppState()) {
+        QStringList left;
+        for (std::size_t k = 1; k < item.paths.size(); ++k) left << displayText(item.paths[k].filename());
+        appState().dialogs().message(onlyFirstFileMessage(name),
+                                     QStringLiteral("Not read: ") + left.join(QStringLiteral(", ")));
+    }
+    return taken;
+}
+
+void DropTarget::walkThenTake(DraggedItem item, const FolderWalkRule& rule) {
+    ++walksInFlight_;
+    log(QStringLiteral("Reading the folder ") + displayText(item.path));
+    walkFolderOffMainThread(this, item.path, rule, [this, item, rule](FolderWalk walk) mutable {
+        --walksInFlight_;
+        if (!screen_) return;
+        if (!walk.whole()) {
+            // Part of a tree would decide wrongly what the folder is: nothing is taken from it.
+            QString why = QString::fromStdString(folderWalkStopReason(walk, rule.limits));
+            why[0] = why[0].toUpper();
+            if (hasAppState())
+                appState().dialogs().message(
+                    folderNotReadMessage(displayText(item.path.filename())),
+                    why + QStringLiteral(". Drop a folder that holds only the files to load."));
+            return;
+        }
+        item.filesBelow = std::move(walk.files);
+        take(item);
+    });
 }
 
 bool DropTarget::handleDragEvent(QEvent* event) {
@@ -128,16 +201,13 @@ bool DropTarget::handleDragEvent(QEvent* event) {
                 if (hasAppState())
                     appState().dialogs().message(refusalMessage(name), refusalInformativeText());
             } else if (accepts(item) && screen_) {
-                const QString name = displayText(item->path.filename());
-                runCoachAction(QStringLiteral("The drop of \"%1\"").arg(name),
-                               [&] { taken = takeDroppedItem(*item); });
-                if (taken && item->paths.size() > 1 && !readsEveryPath() && hasAppState()) {
-                    QStringList left;
-                    for (std::size_t k = 1; k < item->paths.size(); ++k)
-                        left << displayText(item->paths[k].filename());
-                    appState().dialogs().message(
-                        onlyFirstFileMessage(name),
-                        QStringLiteral("Not read: ") + left.join(QStringLiteral(", ")));
+                const auto rule = item->kind == DroppedKind::folder ? folderWalkRule() : std::nullopt;
+                if (rule) {
+                    // The walk's end hands the folder over and says what came of it.
+                    walkThenTake(*item, *rule);
+                    taken = true;
+                } else {
+                    taken = take(*item);
                 }
             }
             if (!taken) {
@@ -192,6 +262,10 @@ void tellLeftOutFiles(int taken, const QString& singular, const QString& plural,
 
 // --- analysis files ---------------------------------------------------------------------------
 
+std::optional<FolderWalkRule> AnalysisDropTarget::folderWalkRule() const {
+    return FolderWalkRule{{"gkx"}, {}};
+}
+
 AnalysisDropTarget::AnalysisDropTarget(QObject* screen, Handler handler, QWidget* parent)
     : DropTarget(screen, parent), handler_(std::move(handler)) {
     setTakesText(QStringLiteral("analysis files (.gkx) or folders of them"));
@@ -206,7 +280,7 @@ bool AnalysisDropTarget::takeDroppedItem(const DraggedItem& item) {
     std::vector<LeftOutFile> left;
     if (item.kind == DroppedKind::folder) {
         drop.folder = item.path;
-        drop.files = listAnalysisFiles(item.path, true);  // "X.GKX" is taken alone too
+        drop.files = item.filesBelow;  // "X.GKX" is taken alone too
     } else if (everyFile_) {
         for (const fs::path& path : item.paths) {
             if (classifyDroppedPath(path, false) == DroppedKind::analysisFile)

@@ -5,7 +5,10 @@
 // drop the target cannot take still reaches it and is told: the coach reads what the target
 // takes (takesText). A target that reads only the first path says so when several were
 // dropped. A target belongs to one screen, given when it is made: a drop acts on that screen,
-// whichever screen of its kind opened last.
+// whichever screen of its kind opened last. A dropped folder a target reads files from is walked
+// here, bounded and off the main thread, and the target is handed what was found below it;
+// targets never walk a dropped folder themselves. A file whose name promises a PDF or a picture
+// is looked into before it is handed over, and one that is not what its name says is refused.
 #include <QLabel>
 #include <QPointer>
 #include <QString>
@@ -13,6 +16,8 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include "core/folder_walk.h"
 
 class QEvent;
 class QMimeData;
@@ -34,6 +39,8 @@ struct DraggedItem {
     std::vector<std::filesystem::path> paths;  // every local path of the drag, in its order
     DroppedKind kind = DroppedKind::other;
     QString extension;  // lower-cased, without the dot; empty for a folder
+    // For a folder whose target walks it: the files of its rule found below the folder.
+    std::vector<std::filesystem::path> filesBelow;
 };
 
 // The class of an existing path by what it is and its extension in any case.
@@ -42,6 +49,16 @@ DroppedKind classifyDroppedPath(const std::filesystem::path& path, bool isFolder
 // The first local path of a drag, classed; none when the drag holds no local file or the
 // path does not exist (a file that vanished cannot be taken).
 std::optional<DraggedItem> readDraggedItem(const QMimeData* data);
+
+// Why a file classed `kind` by its name is not what the name says, by its first bytes: "not a
+// PDF document" for a .pdf that does not start with %PDF, "not a picture" for a .png or .jpg
+// no image reader takes; empty when it is (or when the kind is not looked into).
+QString contentRefusal(const std::filesystem::path& path, DroppedKind kind);
+
+// The reason a screen gives for a dropped file it has loaded already.
+QString alreadyOpenReason();
+// Whether the two paths name the same file (one of them through a link, or spelt otherwise).
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 class DropTarget : public QLabel {
     Q_OBJECT
@@ -64,8 +81,16 @@ public:
     QString refusalInformativeText() const;
     // The line a drop of several paths shows when only the first is read.
     static QString onlyFirstFileMessage(const QString& firstName);
+    // The line a dropped folder shows when its walk stopped before the end.
+    static QString folderNotReadMessage(const QString& folderName);
+
+    // Folder walks of drops not yet handed to their targets, on every target (main thread).
+    static int walksInFlight();
 
 protected:
+    // The rule a dropped folder is walked by before takeDroppedItem gets it with `filesBelow`
+    // filled; none: the folder is handed over as it is, unread.
+    virtual std::optional<FolderWalkRule> folderWalkRule() const { return std::nullopt; }
     virtual bool acceptsDraggedItem(const DraggedItem& item) const = 0;
     // Called only for an accepted item while the screen lives; true: the drop was taken.
     virtual bool takeDroppedItem(const DraggedItem& item) = 0;
@@ -80,6 +105,9 @@ protected:
 private:
     bool handleDragEvent(QEvent* event);
     bool accepts(const std::optional<DraggedItem>& item) const;
+    // Hands the item over and says what was left; true: it was taken.
+    bool take(const DraggedItem& item);
+    void walkThenTake(DraggedItem item, const FolderWalkRule& rule);
 
     QPointer<QObject> screen_;
     bool fileTypeIsOk_ = false;
@@ -105,7 +133,7 @@ void tellLeftOutFiles(int taken, const QString& singular, const QString& plural,
 // was dropped.
 struct AnalysisDrop {
     std::vector<std::filesystem::path>
-        files;  // one dropped file, or every "gkx" below the folder in byte order
+        files;  // the dropped files, or every "gkx" below the folder in byte order
     std::optional<std::filesystem::path> folder;
 };
 
@@ -123,6 +151,7 @@ protected:
     bool acceptsDraggedItem(const DraggedItem& item) const override;
     bool takeDroppedItem(const DraggedItem& item) override;
     bool readsEveryPath() const override { return everyFile_; }
+    std::optional<FolderWalkRule> folderWalkRule() const override;
 
 private:
     Handler handler_;

@@ -45,6 +45,7 @@ public:
 protected:
     bool acceptsDraggedItem(const DraggedItem& item) const override;
     bool takeDroppedItem(const DraggedItem& item) override;
+    std::optional<FolderWalkRule> folderWalkRule() const override { return FolderWalkRule{{"gkb"}, {}}; }
 
 private:
     bmAnalyzerVC* screen_;
@@ -70,10 +71,12 @@ public:
 
     // --- loading (bmAnalyzerVC_loading.cpp) ---
     void chooseRecordingToImport();
-    // Queues files to be read and appended in this order.
+    // Queues files to be read and appended in this order; one listed or queued already is left
+    // out and said to be open.
     void loadRecordings(const std::vector<std::filesystem::path>& files);
-    // Queues every recording below the folder (hidden files and subfolders included), in byte order.
-    void loadFolder(const std::filesystem::path& folder);
+    // Queues the recordings the drop's walk found below the folder, in byte order.
+    void loadFolder(const std::filesystem::path& folder,
+                    const std::vector<std::filesystem::path>& recordings);
     void appendRecording(AnalyzerRecording recording);
     bool isLoading() const { return loading_; }
 
@@ -132,11 +135,15 @@ private:
         std::filesystem::path path;
         std::string reason;
     };
+    // Whether the file is listed, queued or being read.
+    bool isOpenOrQueued(const std::filesystem::path& file) const;
     std::deque<std::filesystem::path> queue_;
-    int listings_ = 0;      // folders being listed
-    bool loading_ = false;  // something is queued, listed or read
+    bool loading_ = false;  // something is queued or read
     bool readingFile_ = false;
+    std::filesystem::path fileBeingRead_;
     std::vector<Failure> failures_;
+    std::vector<LeftOutFile> alreadyOpen_;  // of the loads not yet finished
+    int loadedInBatch_ = 0;
     UpgradeNotes notes_;
     struct LegendEntry {
         QColor color;

@@ -18,41 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isRecordingName(const fs::path& path) {
-    std::string ext = path.extension().string();
-    if (ext.size() != 4) return false;
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".gkb";
-}
-
-struct FolderListing {
-    std::vector<fs::path> files;
-    std::string error;  // the folder itself could not be listed
-};
-
-// Every recording below the folder, hidden ones and those in subfolders included, in byte order
-// of their paths. Subfolders that cannot be entered are passed over; links to folders are not
-// followed, so a link loop cannot hold the walk.
-FolderListing listRecordings(const fs::path& folder) {
-    FolderListing listing;
-    std::error_code ec;
-    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
-    if (ec) {
-        listing.error = ec.message();
-        return listing;
-    }
-    for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
-        if (ec) break;
-        std::error_code statusError;
-        if (it->is_regular_file(statusError) && isRecordingName(it->path()))
-            listing.files.push_back(it->path());
-    }
-    std::sort(listing.files.begin(), listing.files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
-    return listing;
-}
-
 struct LoadedRecording {
     AnalyzerRecording recording;
     UpgradeNote note;
@@ -87,7 +52,7 @@ bool importBMAnalyzerDragImageView::takeDroppedItem(const DraggedItem& item) {
     for (const fs::path& p : item.paths) board += " " + validUtf8(p.string());
     log(board);
     if (item.kind == DroppedKind::folder) {
-        screen_->loadFolder(item.path);
+        screen_->loadFolder(item.path, item.filesBelow);
     } else {
         log("Not a folder");
         screen_->loadRecordings({item.path});
@@ -106,43 +71,47 @@ void bmAnalyzerVC::chooseRecordingToImport() {
     loadRecordings({fs::path(chosen->front().toStdString())});
 }
 
+bool bmAnalyzerVC::isOpenOrQueued(const fs::path& file) const {
+    const auto same = [&](const fs::path& other) { return sameFile(other, file); };
+    return (readingFile_ && same(fileBeingRead_)) || std::any_of(queue_.begin(), queue_.end(), same) ||
+           std::any_of(bmdata.begin(), bmdata.end(), [&](const AnalyzerRecording& r) { return same(r.url); });
+}
+
 void bmAnalyzerVC::loadRecordings(const std::vector<fs::path>& files) {
     if (!files.empty()) loading_ = true;
-    queue_.insert(queue_.end(), files.begin(), files.end());
+    for (const fs::path& file : files) {
+        if (isOpenOrQueued(file))
+            alreadyOpen_.push_back(
+                {QString::fromStdString(validUtf8(file.filename().string())), alreadyOpenReason()});
+        else
+            queue_.push_back(file);
+    }
     startNextLoad();
 }
 
-void bmAnalyzerVC::loadFolder(const fs::path& folder) {
-    ++listings_;
-    loading_ = true;
-    runPoolJob<FolderListing>(
-        this, [folder] { return listRecordings(folder); },
-        [this, folder](FolderListing listing) {
-            --listings_;
-            if (!listing.error.empty()) {
-                failures_.push_back({folder, "the folder cannot be read (" + listing.error + ")"});
-            } else if (listing.files.empty()) {
-                failures_.push_back({folder, "no recording (.gkb) in this folder"});
-            } else {
-                std::string found = "found";
-                for (const fs::path& f : listing.files) found += " " + fileUrlText(f);
-                log(found);
-            }
-            queue_.insert(queue_.end(), listing.files.begin(), listing.files.end());
-            startNextLoad();
-        });
+void bmAnalyzerVC::loadFolder(const fs::path& folder, const std::vector<fs::path>& recordings) {
+    if (recordings.empty()) {
+        loading_ = true;
+        failures_.push_back({folder, "no recording (.gkb) in this folder"});
+    } else {
+        std::string found = "found";
+        for (const fs::path& f : recordings) found += " " + fileUrlText(f);
+        log(found);
+    }
+    loadRecordings(recordings);
 }
 
 void bmAnalyzerVC::startNextLoad() {
     if (readingFile_) return;  // its end starts the next one
     if (queue_.empty()) {
-        if (listings_ == 0 && loading_) finishLoads();
+        if (loading_) finishLoads();
         return;
     }
     const fs::path file = queue_.front();
     queue_.pop_front();
     loading_ = true;
     readingFile_ = true;
+    fileBeingRead_ = file;
     runPoolJob<LoadResult>(
         this, [file] { return loadOnWorker(file); },
         [this, file](LoadResult result) {
@@ -154,6 +123,7 @@ void bmAnalyzerVC::startNextLoad() {
             } else {
                 if (result->note.upgraded) notes_.emplace_back(file, result->note);
                 appendRecording(std::move(result->recording));
+                ++loadedInBatch_;
             }
             startNextLoad();
         });
@@ -177,6 +147,9 @@ void bmAnalyzerVC::finishLoads() {
         appState().olderFileNotices.tellAll(appState().dialogs(), notes_);
         notes_.clear();
     }
+    tellLeftOutFiles(loadedInBatch_, QStringLiteral("recording"), QStringLiteral("recordings"), alreadyOpen_);
+    alreadyOpen_.clear();
+    loadedInBatch_ = 0;
     emit loadsFinished();
 }
 

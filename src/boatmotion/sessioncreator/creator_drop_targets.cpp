@@ -1,8 +1,6 @@
 #include "boatmotion/sessioncreator/creator_drop_targets.h"
 
 #include <QString>
-#include <algorithm>
-#include <system_error>
 
 #include "app/app_state.h"
 #include "app/dialogs.h"
@@ -15,14 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lowerExtensionOf(const fs::path& p) {
-    std::string ext = p.extension().string();
-    if (!ext.empty()) ext.erase(0, 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext;
-}
-
 void logDrop(const DraggedItem& item) {
     log("imagePath " + item.path.string());
     std::string all = "board [";
@@ -33,7 +23,7 @@ void logDrop(const DraggedItem& item) {
 
 // A dropped folder is read only when it holds exactly one file of the kind.
 void tellNotOneFileBelow(const DraggedItem& item, const std::string& extension) {
-    const std::size_t found = filesBelow(item.path, extension).size();
+    const std::size_t found = item.filesBelow.size();
     const QString ext = QString::fromStdString(extension);
     appState().dialogs().message(
         QStringLiteral("Nothing was loaded from \u201C%1\u201D").arg(displayText(item.path.filename())),
@@ -43,26 +33,6 @@ void tellNotOneFileBelow(const DraggedItem& item, const std::string& extension) 
 }
 
 }  // namespace
-
-std::vector<fs::path> filesBelow(const fs::path& folder, const std::string& extension) {
-    std::vector<fs::path> found;
-    std::error_code ec;
-    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        std::error_code kind;
-        if (!it->is_regular_file(kind)) continue;
-        if (lowerExtensionOf(it->path()) == extension) found.push_back(it->path());
-    }
-    std::sort(found.begin(), found.end(),
-              [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
-    return found;
-}
-
-std::optional<fs::path> onlyFileBelow(const fs::path& folder, const std::string& extension) {
-    auto found = filesBelow(folder, extension);
-    if (found.size() != 1) return std::nullopt;
-    return found.front();
-}
 
 RecordingDropTarget::RecordingDropTarget(QObject* screen, Handler loadRecording, QWidget* parent)
     : DropTarget(screen, parent), load_(std::move(loadRecording)) {
@@ -79,9 +49,9 @@ bool RecordingDropTarget::takeDroppedItem(const DraggedItem& item) {
         load_(item.path);
         return true;
     }
-    if (const auto only = onlyFileBelow(item.path, "gkb")) {
+    if (item.filesBelow.size() == 1) {
         log("I am a folder");
-        load_(*only);
+        load_(item.filesBelow.front());
         return true;
     }
     tellNotOneFileBelow(item, "gkb");
@@ -109,9 +79,9 @@ bool SessionDropTarget::takeDroppedItem(const DraggedItem& item) {
             merge_(item.path);
         return true;
     }
-    if (const auto only = onlyFileBelow(item.path, "bms")) {
+    if (item.filesBelow.size() == 1) {
         log("I am a folder");
-        load_(*only);
+        load_(item.filesBelow.front());
         return true;
     }
     tellNotOneFileBelow(item, "bms");

@@ -2,9 +2,9 @@
 // The session creator's two drop targets: recordings ("gkb") over the boat-motion chart, and
 // session files ("bms") or power-meter exports ("csv") over the session area. Each also takes
 // a folder holding exactly one file of its main kind ("gkb", or "bms"), looked for in the whole
-// folder, sub-folders included; a folder's CSV files are never used. The extension is tested
-// one way, in any case (DropTarget's test), both while dragging and at the drop; a drop acts on
-// the window the target belongs to.
+// folder, sub-folders included (the drop's bounded walk); a folder's CSV files are never used.
+// The extension is tested one way, in any case (DropTarget's test), both while dragging and at
+// the drop; a drop acts on the window the target belongs to.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,14 +15,6 @@
 
 namespace gt::boatmotion {
 
-// Every file below `folder` whose extension is `extension` in any case, in byte order of the
-// paths. Entries that cannot be read are passed over.
-std::vector<std::filesystem::path> filesBelow(const std::filesystem::path& folder,
-                                              const std::string& extension);
-// The one such file; none for none or several.
-std::optional<std::filesystem::path> onlyFileBelow(const std::filesystem::path& folder,
-                                                   const std::string& extension);
-
 class RecordingDropTarget final : public DropTarget {
     Q_OBJECT
 public:
@@ -32,6 +24,7 @@ public:
 protected:
     bool acceptsDraggedItem(const DraggedItem& item) const override;
     bool takeDroppedItem(const DraggedItem& item) override;
+    std::optional<FolderWalkRule> folderWalkRule() const override { return FolderWalkRule{{"gkb"}, {}}; }
 
 private:
     Handler load_;
@@ -47,6 +40,7 @@ public:
 protected:
     bool acceptsDraggedItem(const DraggedItem& item) const override;
     bool takeDroppedItem(const DraggedItem& item) override;
+    std::optional<FolderWalkRule> folderWalkRule() const override { return FolderWalkRule{{"bms"}, {}}; }
 
 private:
     Handler load_;

@@ -157,7 +157,7 @@ void courserdesignerVC::buildControls() {
     model_.setListHeight(listHeight);
 
     importLogoDIV = new importLogoDragImageView(this);
-    importLogoDIV->setTakesText(QStringLiteral("a logo picture (.png or .jpg) or a folder"));
+    importLogoDIV->setTakesText(QStringLiteral("a logo picture (.png or .jpg) or a folder holding one"));
     importLogoDIV->setObjectName(QStringLiteral("importLogoDIV"));
     importLogoDIV->setFixedSize(96, 96);
     auto* logoLayout = new QVBoxLayout(importLogoDIV);

@@ -51,8 +51,8 @@ private:
     QImage background_;
 };
 
-// The drop target of the organizer's logo: a picture file ("png" or "jpg" in any case; "jpeg" is
-// refused) or a folder, which is taken but changes nothing. A drop acts on the designer it
+// The drop target of the organizer's logo: a picture file ("png", "PNG", "jpg" or "JPG"; "jpeg"
+// is refused) or a folder holding one such picture at any depth. A drop acts on the designer it
 // belongs to.
 class importLogoDragImageView final : public DropTarget {
     Q_OBJECT
@@ -63,6 +63,9 @@ public:
 protected:
     bool acceptsDraggedItem(const DraggedItem& item) const override;
     bool takeDroppedItem(const DraggedItem& item) override;
+    std::optional<FolderWalkRule> folderWalkRule() const override {
+        return FolderWalkRule{{"png", "jpg"}, {}};
+    }
 };
 
 class courserdesignerVC : public ViewControllerBase {

@@ -9,8 +9,10 @@
 #include <QPainter>
 
 #include "app/app_state.h"
+#include "app/dialogs.h"
 #include "app/helpers/written_file.h"
 #include "core/atomic_file.h"
+#include "core/file_urls.h"
 #include "core/log.h"
 #include "course/course_images.h"
 #include "course/designer/courserdesignerVC.h"
@@ -129,11 +131,30 @@ bool importLogoDragImageView::acceptsDraggedItem(const DraggedItem& item) const 
 }
 
 bool importLogoDragImageView::takeDroppedItem(const DraggedItem& item) {
-    // A folder, or a file that gives no picture, is taken and leaves the logo as it was.
-    if (item.kind != DroppedKind::folder)
-        if (auto* designer = qobject_cast<courserdesignerVC*>(screen()))
-            designer->takeOrganizerLogo(item.path);
-    return true;
+    auto* designer = qobject_cast<courserdesignerVC*>(screen());
+    if (!designer) return false;
+    std::filesystem::path picture = item.path;
+    if (item.kind == DroppedKind::folder) {
+        std::vector<std::filesystem::path> pictures;
+        for (const auto& file : item.filesBelow)
+            if (fileTypes.contains(QString::fromStdString(file.extension().string()).mid(1)))
+                pictures.push_back(file);
+        if (pictures.size() != 1) {
+            appState().dialogs().message(
+                QStringLiteral("No logo was taken from \u201C%1\u201D")
+                    .arg(displayText(item.path.filename())),
+                pictures.empty() ? QStringLiteral("The folder holds no picture (.png or .jpg).")
+                                 : QStringLiteral("The folder holds %1 pictures: drop the one to use.")
+                                       .arg(qsizetype(pictures.size())));
+            return false;
+        }
+        picture = pictures.front();
+    }
+    if (designer->takeOrganizerLogo(picture)) return true;
+    // The logo stays as it was, and the coach learns why.
+    appState().dialogs().message(refusalMessage(displayText(picture.filename())),
+                                 QStringLiteral("It is not a picture that can be read."));
+    return false;
 }
 
 }  // namespace gt

@@ -78,7 +78,9 @@ void penaltiesracesVC::importA() {
 }
 
 void penaltiesracesVC::importFolder(const std::filesystem::path& folder) {
-    const auto found = findLegacyFiles(folder, {"gkw"});
+    const FolderWalk walk = findLegacyFiles(folder, {"gkw"});
+    if (sayWhenFolderNotWalked(folder, walk)) return;
+    const auto& found = walk.files;
     const auto fresh = read_.takeNew(found);
     toloadURL_.insert(toloadURL_.end(), fresh.begin(), fresh.end());
     bool added = false;

@@ -83,7 +83,9 @@ void penaltiesyearVC::importA() {
 }
 
 void penaltiesyearVC::importFolder(const std::filesystem::path& folder) {
-    const auto found = findLegacyFiles(folder, {"gkp", "gke"});
+    const FolderWalk walk = findLegacyFiles(folder, {"gkp", "gke"});
+    if (sayWhenFolderNotWalked(folder, walk)) return;
+    const auto& found = walk.files;
     const auto fresh = read_.takeNew(found);
     toloadURL_.insert(toloadURL_.end(), fresh.begin(), fresh.end());
     std::size_t read = 0;

@@ -77,7 +77,9 @@ void percentageyearVC::importA() {
 }
 
 void percentageyearVC::importFolder(const std::filesystem::path& folder) {
-    const auto found = findLegacyFiles(folder, {"gkw"});
+    const FolderWalk walk = findLegacyFiles(folder, {"gkw"});
+    if (sayWhenFolderNotWalked(folder, walk)) return;
+    const auto& found = walk.files;
     const auto fresh = read_.takeNew(found);
     toloadURL_.insert(toloadURL_.end(), fresh.begin(), fresh.end());
     const std::size_t before = alldata_.size();

@@ -73,6 +73,18 @@ std::optional<std::filesystem::path> chooseLegacyFolder() {
     return std::filesystem::path(std::string(bytes.constData(), std::size_t(bytes.size())));
 }
 
+bool sayWhenFolderNotWalked(const std::filesystem::path& folder, const FolderWalk& walk) {
+    if (walk.whole()) return false;
+    const QString where =
+        QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(folder.string())));
+    appState().dialogs().message(
+        QStringLiteral("Nothing imported"),
+        QStringLiteral("\"%1\" was not read: %2. Choose a folder that holds only the "
+                       "season's files.")
+            .arg(where, QString::fromStdString(folderWalkStopReason(walk, FolderWalkLimits{}))));
+    return true;
+}
+
 void sayWhenNothingImported(const std::filesystem::path& folder, const QString& kinds, std::size_t found,
                             std::size_t fresh, std::size_t added) {
     if (added > 0) return;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/folder_walk.h"
 #include "platform/charts/chart_render.h"
 
 class QChart;
@@ -42,6 +43,9 @@ std::optional<std::filesystem::path> chooseLegacyFolder();
 
 // Tells the user why a folder import added nothing: no files of the kinds (e.g. "gkw") in the
 // folder, all of them imported before, or none readable. Says nothing when something was added.
+// Tells the coach that the folder's walk stopped at its bounds and nothing was imported; false
+// when the walk saw the whole folder.
+bool sayWhenFolderNotWalked(const std::filesystem::path& folder, const FolderWalk& walk);
 void sayWhenNothingImported(const std::filesystem::path& folder, const QString& kinds, std::size_t found,
                             std::size_t fresh, std::size_t added);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/app_state.h"
+#include "app/helpers/empty_hint.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
 #include "core/colors.h"
@@ -14,6 +15,7 @@
 #include "core/log.h"
 #include "video_tools/folderplayer/DrawingExpVC.h"
 #include "video_tools/folderplayer/video_folder.h"
+#include "video_tools/folderplayer/video_folder_drop.h"
 
 namespace gt::video_tools {
 namespace fs = std::filesystem;
@@ -53,6 +55,10 @@ folderplayerVC::folderplayerVC(QWidget* parent) : ViewControllerBase(parent) {
     auto* filesLayout = new QVBoxLayout(filesSV);
     filesLayout->setContentsMargins(0, 0, 0, 0);
     filesLayout->addWidget(filesTV);
+    emptyHintL = named(addEmptyHint(filesTV, videoFolderHint()), "emptyHintL");
+    emptyHintL->setWordWrap(true);
+    showWhileEmpty(emptyHintL, filesTV->pickModel());
+    new VideoFolderDrop(this, filesTV, [this](const fs::path& folder) { openPlayerFolder(folder); });
 
     compSV = named(new QFrame(this), "compSV");
     compTV = named(new QListWidget(compSV), "compTV");
@@ -240,7 +246,10 @@ void folderplayerVC::loadPlayerFolder() {
         log("NO");
         return;
     }
-    const fs::path folder(QFile::encodeName(chosen->front()).toStdString());
+    openPlayerFolder(fs::path(QFile::encodeName(chosen->front()).toStdString()));
+}
+
+void folderplayerVC::openPlayerFolder(const fs::path& folder) {
     VideoFolder listed = listVideoFolder(folder);
     fileURLs = std::move(listed.files);
     n = -1;  // the old row would index a list that is no longer there
@@ -248,6 +257,7 @@ void folderplayerVC::loadPlayerFolder() {
     for (const fs::path& f : fileURLs) titles << rowTitle(f);
     filesTV->pickModel()->setTitles(titles);
     filesTV->pickModel()->setCurrentRow(n);
+    emptyHintL->setText(openedFolderHint(folder, listed.error));
     loadedOnce_ = true;
     if (!timer1.isActive()) timer1.start();
 }

@@ -57,6 +57,8 @@ public:
 
     // Internal operations
     void loadPlayerFolder();
+    // Lists the folder's videos, chosen or dropped; an empty list's hint says what was found.
+    void openPlayerFolder(const std::filesystem::path& folder);
     void openFolderVideo(int k);
     void playNextVideoAtEnd();
     void toggleChronometer();
@@ -68,6 +70,7 @@ public:
     // Outlets
     ControlledPlayerView* folderP = nullptr;
     PickList* filesTV = nullptr;
+    QLabel* emptyHintL = nullptr;  // over the empty list: how to fill it
     QFrame* filesSV = nullptr;
     QSlider* speedSlider = nullptr;
     QLabel* chrono1L = nullptr;

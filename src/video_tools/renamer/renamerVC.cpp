@@ -17,6 +17,7 @@
 #include "core/file_urls.h"
 #include "core/log.h"
 #include "video_tools/folderplayer/video_folder.h"
+#include "video_tools/folderplayer/video_folder_drop.h"
 
 namespace gt::video_tools {
 namespace fs = std::filesystem;
@@ -32,26 +33,6 @@ std::string utf8(const QString& s) {
     return s.toStdString();
 }
 
-// The list takes a dropped folder, as I opens one; anything else is told what it takes.
-class RenamerFolderDrop final : public DropTarget {
-public:
-    explicit RenamerFolderDrop(renamerVC* screen) : DropTarget(screen, screen), screen_(screen) {
-        setTakesText(QStringLiteral("a folder of videos"));
-        hide();
-    }
-
-protected:
-    bool acceptsDraggedItem(const DraggedItem& item) const override {
-        return item.kind == DroppedKind::folder;
-    }
-    bool takeDroppedItem(const DraggedItem& item) override {
-        screen_->openRenamerFolder(item.path);
-        return true;
-    }
-
-private:
-    renamerVC* screen_;
-};
 }  // namespace
 
 renamerVC::renamerVC(QWidget* parent) : ViewControllerBase(parent) {
@@ -65,14 +46,10 @@ renamerVC::renamerVC(QWidget* parent) : ViewControllerBase(parent) {
 
     filesTV = named(new PickList(QColor(20, 20, 255, 64), this), "filesTV");
     filesTV->setFixedWidth(260);
-    emptyHintL = named(
-        addEmptyHint(filesTV, QStringLiteral("Press I to open a folder of videos, or drop the folder here")),
-        "emptyHintL");
+    emptyHintL = named(addEmptyHint(filesTV, videoFolderHint()), "emptyHintL");
     emptyHintL->setWordWrap(true);
     showWhileEmpty(emptyHintL, filesTV->pickModel());
-    auto* drop = new RenamerFolderDrop(this);
-    drop->watch(filesTV);
-    drop->watch(filesTV->viewport());
+    new VideoFolderDrop(this, filesTV, [this](const fs::path& folder) { openRenamerFolder(folder); });
     playerV = named(new ControlledPlayerView(this), "playerV");
     playerV->setMinimumSize(480, 270);
 
@@ -190,15 +167,7 @@ void renamerVC::openRenamerFolder(const fs::path& folder) {
     for (const fs::path& f : fileURLs) titles << rowTitle(f);
     filesTV->pickModel()->setTitles(titles);
     filesTV->pickModel()->setCurrentRow(n);
-    // An empty list says what was found, so a folder without videos is not taken for a failure
-    // to open it.
-    const QString name =
-        displayText(folder.filename().empty() ? folder.parent_path().filename() : folder.filename());
-    emptyHintL->setText(
-        !listed.listed()
-            ? QStringLiteral("%1 could not be read: %2. Press I to open another folder.")
-                  .arg(name, QString::fromStdString(listed.error))
-            : QStringLiteral("No videos in %1. Press I to open another folder, or drop it here.").arg(name));
+    emptyHintL->setText(openedFolderHint(folder, listed.error));
 }
 
 void renamerVC::butfunc(int row) {

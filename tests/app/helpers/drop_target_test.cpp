@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QImage>
 #include <QMimeData>
+#include <QSemaphore>
+#include <QTimer>
 #include <QUrl>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <new>
 #include <stdexcept>
 
+#include "app/helpers/folder_walk_job.h"
 #include "drag_and_drop.h"
 #include "scripted_app_state.h"
 #include "temp_dir.h"
@@ -27,9 +32,11 @@ class Probe final : public gt::DropTarget {
 public:
     using DropTarget::DropTarget;
     std::vector<gt::DraggedItem> taken;
-    std::function<void()> reading;  // what taking the file does before it counts as taken
+    std::function<void()> reading;           // what taking the file does before it counts as taken
+    std::optional<gt::FolderWalkRule> walk;  // how a dropped folder is walked; none: not walked
 
 protected:
+    std::optional<gt::FolderWalkRule> folderWalkRule() const override { return walk; }
     bool acceptsDraggedItem(const gt::DraggedItem& item) const override {
         return item.kind != DroppedKind::other;
     }
@@ -40,15 +47,30 @@ protected:
     }
 };
 
-class DropTargetTest : public gt::test::TempDirTest {};
+class DropTargetTest : public gt::test::TempDirTest {
+protected:
+    // A file whose bytes are what its name says: a PDF's start, a picture that reads as one.
+    void writeRealFile(const std::string& name) {
+        const fs::path path = file(name);
+        const std::string ext = path.extension().string();
+        if (ext == ".pdf" || ext == ".Pdf") {
+            gt::test::writeFile(path, "%PDF-1.4\n%%EOF\n");
+        } else {
+            fs::create_directories(path.parent_path());
+            QImage picture(4, 4, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            ASSERT_TRUE(picture.save(QString::fromStdString(path.string()), "JPG"));
+        }
+    }
+};
 
 TEST_F(DropTargetTest, OneClassingAtDragAndAtDrop) {
     gt::test::writeFile(file("clip.Mov"), "v");
     gt::test::writeFile(file("X.GKX"), "{}");
     gt::test::writeFile(file("a.gkx.txt"), "t");
     gt::test::writeFile(file("noextension"), "t");
-    gt::test::writeFile(file("course.JPG"), "p");
-    gt::test::writeFile(file("results.Pdf"), "p");
+    writeRealFile("course.JPG");
+    writeRealFile("results.Pdf");
     gt::test::writeFile(file("cams.gkf"), "f");
     fs::create_directories(file("folder.gkx"));  // a folder, whatever its name says
     struct Case {
@@ -90,7 +112,7 @@ TEST_F(DropTargetTest, OneClassingAtDragAndAtDrop) {
 TEST_F(DropTargetTest, ADropThatRunsOutOfMemoryIsRefusedWithAMessage) {
     std::unique_ptr<gt::AppState> state;
     gt::test::ScriptedDialogs* dialogs = gt::test::installScriptedState(state);
-    gt::test::writeFile(file("results.pdf"), "p");
+    writeRealFile("results.pdf");
     struct Case {
         const char* why;
         std::function<void()> reading;
@@ -116,6 +138,86 @@ TEST_F(DropTargetTest, ADropThatRunsOutOfMemoryIsRefusedWithAMessage) {
         EXPECT_TRUE(dragAndDrop(&target, {file("results.pdf")}).taken);
         target.taken.clear();
     }
+    gt::installAppState(nullptr);
+}
+
+// A file is judged by what it holds: a text named .pdf, or a .jpg that is no picture, is refused
+// with the reason, and never handed to the screen to show a blank preview.
+TEST_F(DropTargetTest, AFileIsJudgedByItsContentNotItsName) {
+    std::unique_ptr<gt::AppState> state;
+    gt::test::ScriptedDialogs* dialogs = gt::test::installScriptedState(state);
+    writeRealFile("results.pdf");
+    writeRealFile("logo.jpg");
+    gt::test::writeFile(file("notes.pdf"), "Start list, written by hand\n");
+    gt::test::writeFile(file("fake.jpg"), "%PDF-1.4\n");
+    gt::test::writeFile(file("empty.png"), "");
+    const struct {
+        const char* name;
+        const char* why;  // empty: taken
+    } cases[] = {{"results.pdf", ""},
+                 {"logo.jpg", ""},
+                 {"notes.pdf", "not a PDF document"},
+                 {"fake.jpg", "not a picture"},
+                 {"empty.png", "not a picture"}};
+    QWidget screen;
+    Probe target(&screen, &screen);
+    target.setTakesText(QStringLiteral("a PDF document or a picture"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        target.taken.clear();
+        dialogs->alerts.clear();
+        const bool refused = *c.why != '\0';
+        EXPECT_EQ(dragAndDrop(&target, {file(c.name)}).taken, !refused);
+        EXPECT_EQ(target.taken.size(), refused ? 0u : 1u);
+        ASSERT_EQ(dialogs->alerts.size(), refused ? 1u : 0u);
+        if (!refused) continue;
+        EXPECT_EQ(dialogs->alerts[0].message, QString("\u201C%1\u201D was not taken here").arg(c.name));
+        EXPECT_EQ(dialogs->alerts[0].informativeText,
+                  QString("%1. This box takes a PDF document or a picture.").arg(c.why));
+    }
+    gt::installAppState(nullptr);
+}
+
+// A folder is walked off the main thread and within bounds: a tree of 100,000 entries dropped
+// by mistake is refused with the reason after the bound, and the window answers meanwhile.
+TEST_F(DropTargetTest, AHugeDroppedTreeIsBoundedAndTheWindowAnswersWhileItIsRead) {
+    std::unique_ptr<gt::AppState> state;
+    gt::test::ScriptedDialogs* dialogs = gt::test::installScriptedState(state);
+    for (int d = 0; d < 100; ++d) {
+        const fs::path folder = file("home") / ("folder" + std::to_string(d));
+        fs::create_directories(folder);
+        for (int f = 0; f < 1000; ++f) std::ofstream(folder / ("race" + std::to_string(f) + ".gkx"));
+    }
+    QWidget screen;
+    Probe target(&screen, &screen);
+    target.walk = gt::FolderWalkRule{{"gkx"}, {}};
+
+    // The walk pool is held until the window has answered an event, so the order is the
+    // event's, not the clock's.
+    QSemaphore hold;
+    gt::folderWalkPool().start([&hold] { hold.acquire(); });
+    const Outcome out = gt::test::dropWithoutWaiting(&target, {localFileUrl(file("home"))});
+    EXPECT_TRUE(out.taken);
+    EXPECT_EQ(gt::DropTarget::walksInFlight(), 1);
+    bool answered = false;
+    QTimer::singleShot(0, &screen, [&] {
+        answered = target.taken.empty() && dialogs->alerts.empty();
+        hold.release();
+    });
+    gt::test::waitForFolderWalks();
+    EXPECT_TRUE(answered) << "the window must answer before the walk is done";
+    EXPECT_TRUE(target.taken.empty()) << "part of a tree decides nothing";
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Nothing was taken from \u201Chome\u201D");
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              "It holds more than 20000 files and folders. Drop a folder that holds only the files to "
+              "load.");
+
+    // A folder within the bounds arrives with its files.
+    target.walk = gt::FolderWalkRule{{"gkx"}, {}};
+    ASSERT_TRUE(dragAndDrop(&target, {file("home/folder7")}).taken);
+    ASSERT_EQ(target.taken.size(), 1u);
+    EXPECT_EQ(target.taken[0].filesBelow.size(), 1000u);
     gt::installAppState(nullptr);
 }
 

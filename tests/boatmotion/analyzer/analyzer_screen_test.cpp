@@ -107,10 +107,11 @@ TEST_F(AnalyzerScreen, RecordingButtonsDrawTheirRecordingAndSetTheSlider) {
     ASSERT_EQ(dialogs->openPanels.size(), 1u);
     EXPECT_EQ(dialogs->openPanels[0].extensions, QStringList{"gkb"});
     import(shorter);
-    import(shorter);  // the same file twice: two rows of one name
-    ASSERT_EQ(vc->dataTV->rowCount(), 3);
+    import(shorter);  // the same file twice: one row, and the second is said to be open
+    ASSERT_EQ(vc->dataTV->rowCount(), 2);
     EXPECT_EQ(vc->athleteBs[1]->text(), "short");
-    EXPECT_EQ(vc->athleteBs[2]->text(), "short");
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "short.gkb: already open");
     EXPECT_EQ(vc->dataTV->cellWidget(1, 0), vc->athleteBs[1]);
     EXPECT_TRUE(log.contains("BM data count for long 48"));
     EXPECT_TRUE(vc->chartView->dataSets().empty());  // loaded, not drawn
@@ -297,6 +298,38 @@ TEST_F(AnalyzerScreen, DropsTakeRecordingsInAnyCaseAndFoldersDeeplyInByteOrder) 
     ASSERT_EQ(dialogs->alerts.size(), 2u);
     EXPECT_EQ(dialogs->alerts[1].informativeText,
               "This box takes boat-motion recordings (.gkb) or folders of them.");
+}
+
+// A recording listed already is not listed again, dropped alone or with its folder, and the
+// export then writes one session for it.
+TEST_F(AnalyzerScreen, ARecordingDroppedAgainIsAlreadyOpenAndExportedOnce) {
+    const fs::path run = recording("day/run.gkb");
+    const struct {
+        const char* what;
+        fs::path dropped;
+    } drops[] = {
+        {"the file", run}, {"its folder", file("day")}, {"the file again", file("day/../day/run.gkb")}};
+    for (const auto& d : drops) {
+        SCOPED_TRACE(d.what);
+        dialogs->alerts.clear();
+        EXPECT_TRUE(dragAndDrop(vc->dataTV->viewport(), std::vector<fs::path>{d.dropped}).taken);
+        ASSERT_TRUE(waitForLoads(vc.get()));
+        EXPECT_EQ(vc->athleteBs.size(), 1u);
+        if (d.dropped == run) {
+            EXPECT_TRUE(dialogs->alerts.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs->alerts.size(), 1u);
+        EXPECT_EQ(dialogs->alerts[0].message, "No recording loaded; 1 left out: already open");
+        EXPECT_EQ(dialogs->alerts[0].informativeText, "run.gkb: already open");
+    }
+    dialogs->alerts.clear();
+    QSignalSpy done(vc.get(), &bmAnalyzerVC::exportFinished);
+    QTest::mouseClick(vc->exporttestB, Qt::LeftButton);
+    ASSERT_TRUE(done.wait(gt::test::hangMs));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "1 session file written.");
+    EXPECT_FALSE(fs::exists(file("day/run_postv5.bms")));
 }
 
 TEST_F(AnalyzerScreen, CtrlNOpensAnEmptyAnalyzerAndEachWindowTakesItsOwnDrops) {

@@ -391,7 +391,7 @@ TEST_F(CreatorDrops, RecordingsFilesAndFolders) {
     write(two / "a.gkb", perSecond(10));
     write(two / "b.gkb", perSecond(10));
     out = dragAndDrop(vc->importDragIV, std::vector<fs::path>{two});
-    EXPECT_FALSE(out.taken);
+    EXPECT_TRUE(out.entered);  // the folder's walk, off the main thread, answers after the drop
     ASSERT_FALSE(dialogs->alerts.empty());
     EXPECT_EQ(dialogs->alerts.back().informativeText, "The folder holds 2 .gkb files: drop the one to load.");
     EXPECT_FALSE(vc->isLoadingRecording());
@@ -430,7 +430,7 @@ TEST_F(CreatorDrops, SessionsAndPowerMeterFiles) {
     // A folder of CSV files only: nothing, and it says why.
     writeFile(dir() / "csvs" / "a.csv", "h\n");
     out = dragAndDrop(vc->importSMBDragIV, std::vector<fs::path>{dir() / "csvs"});
-    EXPECT_FALSE(out.taken);
+    EXPECT_TRUE(out.entered);
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "Nothing was loaded from \u201Ccsvs\u201D");
     EXPECT_EQ(dialogs->alerts[0].informativeText, "The folder holds no .bms file.");

@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
 #include "support/active_screen.h"
+#include "support/drag_and_drop.h"
 #include "support/log_capture.h"
 #include "support/screen_probes.h"
 #include "support/scripted_app_state.h"
@@ -93,6 +94,33 @@ TEST_F(FolderPlayerScreen, ListsTheFoldersVideosByNameWithoutOpeningOne) {
     LogCapture cancelled;
     key(Qt::Key_I);
     EXPECT_TRUE(cancelled.contains("NO"));
+}
+
+// The list says how it is filled, takes a dropped folder as I opens one, and tells a video
+// dropped alone to bring its folder; the hint of an emptied list says what was found.
+TEST_F(FolderPlayerScreen, TheListTakesADroppedFolderAsItsHintSays) {
+    EXPECT_TRUE(vc->emptyHintL->isVisible());
+    EXPECT_EQ(vc->emptyHintL->text(), "Press I to open a folder of videos, or drop the folder here");
+    for (const char* n : {"a.MOV", "B.mp4"}) writeFile(file(std::string("f/") + n), "v");
+    std::filesystem::create_directories(file("empty"));
+    EXPECT_TRUE(dragAndDrop(vc->filesTV->viewport(), std::vector<fs::path>{file("f")}).taken);
+    EXPECT_EQ(rows(), (QStringList{"B", "a"}));
+    EXPECT_FALSE(vc->emptyHintL->isVisible());
+    EXPECT_TRUE(dialogs->alerts.empty()) << "a folder taken needs no word";
+
+    // A video on the filled list is no folder: the list stays, and the coach reads why.
+    EXPECT_FALSE(dragAndDrop(vc->filesTV->viewport(), std::vector<fs::path>{file("f/a.MOV")}).taken);
+    EXPECT_EQ(rows(), (QStringList{"B", "a"}));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "\u201Ca.MOV\u201D was not taken here");
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              "This list shows the videos of a folder: drop the folder that holds the video, or press I to "
+              "open one.");
+
+    dragAndDrop(vc->filesTV->viewport(), std::vector<fs::path>{file("empty")});
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(vc->emptyHintL->isVisible());
+    EXPECT_EQ(vc->emptyHintL->text(), "No videos in empty. Press I to open another folder, or drop it here.");
 }
 
 TEST_F(FolderPlayerScreen, ArrowsOpenTheFirstVideoThenStepAndStopAtTheEnds) {

@@ -83,6 +83,15 @@ TEST_F(RenamerScreen, TheEmptyListSaysHowAndTakesADroppedFolder) {
     EXPECT_FALSE(vc->emptyHintL->isVisible());
     EXPECT_EQ(dialogs->alerts.size(), 1u) << "a folder taken needs no word";
 
+    // A video dropped on the filled list is not a folder: the list stays and the coach reads why.
+    EXPECT_FALSE(dragAndDrop(vc->filesTV->viewport(), {localFileUrl(file("s/clip.MOV"))}).taken);
+    EXPECT_EQ(rows(), (QStringList{"b", "clip"}));
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[1].message, "\u201Cclip.MOV\u201D was not taken here");
+    EXPECT_EQ(dialogs->alerts[1].informativeText,
+              "This list shows the videos of a folder: drop the folder that holds the video, or press I to "
+              "open one.");
+
     dragAndDrop(vc->filesTV->viewport(), {localFileUrl(file("empty"))});
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_TRUE(vc->emptyHintL->isVisible());
