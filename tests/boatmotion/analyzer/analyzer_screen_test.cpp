@@ -328,7 +328,7 @@ TEST_F(AnalyzerScreen, ARecordingDroppedAgainIsAlreadyOpenAndExportedOnce) {
     QTest::mouseClick(vc->exporttestB, Qt::LeftButton);
     ASSERT_TRUE(done.wait(gt::test::hangMs));
     ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_EQ(dialogs->alerts[0].message, "1 session file written.");
+    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("1 session file written to \u2026/day/run.bms"));
     EXPECT_FALSE(fs::exists(file("day/run_postv5.bms")));
 }
 
