@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTextBoundaryFinder>
 
 #include "core/numbers.h"
 #include "platform/crypto/group_secrets.h"
@@ -112,12 +113,30 @@ double nowSince2001() {
     return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - 978307200.0;
 }
 
+namespace {
+// The characters a reader counts: an accented letter is one, however many code points it has.
+qsizetype charactersOf(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype characters = 0;
+    while (finder.toNextBoundary() > 0) ++characters;
+    return characters;
+}
+}  // namespace
+
 std::optional<QString> groupNameLengthRefusal(const QString& group) {
     const auto bytes = static_cast<std::size_t>(group.toLower().toUtf8().size());
     if (bytes <= maxGroupNameBytes) return std::nullopt;
+    const qsizetype characters = charactersOf(group);
+    if (static_cast<std::size_t>(characters) == bytes)
+        return QStringLiteral(
+                   "The group name is too long: %1 characters, where the server's file names leave "
+                   "room for %2")
+            .arg(characters)
+            .arg(maxGroupNameBytes);
     return QStringLiteral(
-               "The group name is too long: %1 characters, where the server's file names leave "
-               "room for %2 (an accented letter counts as two)")
+               "The group name is too long: %1 characters, which take %2 bytes in the server's file "
+               "names, where they leave room for %3 bytes (an accented letter takes two or more)")
+        .arg(characters)
         .arg(bytes)
         .arg(maxGroupNameBytes);
 }

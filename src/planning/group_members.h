@@ -80,7 +80,8 @@ inline constexpr std::size_t maxGroupNameBytes =
 // file's name.
 std::optional<QString> groupNameRefusal(const QString& group);
 // Only its length: "The group name is too long: N characters, ..." (the saves and loads of an
-// existing group say so, as its files cannot be written under it).
+// existing group say so, as its files cannot be written under it). N counts what a reader sees as
+// characters; the bytes they take are named beside it when an accented letter makes them more.
 std::optional<QString> groupNameLengthRefusal(const QString& group);
 
 enum class GroupNameCheck { Free, Taken, Refused };

@@ -31,17 +31,38 @@ std::optional<std::size_t> entryOf(const planninginfo_v1& info, const QString& u
         if (info.people[i] == name) return i;
     return std::nullopt;
 }
+
+// The rounds an entry in the hashed form states past what a check may take, also past what the
+// form allows: such an entry is a decoy to refuse with its reason, not a secret as written that
+// merely fails to match.
+std::optional<QString> statedRounds(const std::string& entry) {
+    const std::string prefix = std::string(crypto::passwordHashScheme) + '$';
+    if (entry.rfind(prefix, 0) != 0) return std::nullopt;
+    const std::size_t end = entry.find('$', prefix.size());
+    if (end == std::string::npos || end == prefix.size()) return std::nullopt;
+    const std::string digits = entry.substr(prefix.size(), end - prefix.size());
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    // Only a count past the check's own limit: any other flaw of the form is no decoy of rounds.
+    if (digits.size() <= 18 && std::stoll(digits) <= maxMemberCheckIterations) return std::nullopt;
+    constexpr std::size_t shownDigits = 20;
+    if (digits.size() > shownDigits) return QString::fromStdString(digits.substr(0, shownDigits)) + u'\u2026';
+    return QString::fromStdString(digits);
+}
 }  // namespace
 
 std::optional<QString> memberCheckRefusal(const planninginfo_v1& info, const QString& user) {
     const auto entry = entryOf(info, user);
     if (!entry) return std::nullopt;
     const auto rounds = crypto::hashIterationsOf(info.passwords[*entry]);
-    if (!rounds || *rounds <= maxMemberCheckIterations) return std::nullopt;
+    if (rounds && *rounds <= maxMemberCheckIterations) return std::nullopt;
+    const std::optional<QString> stated =
+        rounds ? std::optional<QString>(QString::number(*rounds)) : statedRounds(info.passwords[*entry]);
+    if (!stated) return std::nullopt;
     return QStringLiteral(
                "The group file asks %1 hashing rounds to check the password of %2, more than a check "
                "may take (%3): the password was not checked. The group's coach can set it again.")
-        .arg(*rounds)
+        .arg(*stated)
         .arg(user)
         .arg(maxMemberCheckIterations);
 }

@@ -394,6 +394,13 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
                     planningPath, {[&arriving](qint64 size) { arriving->expect(size); },
                                    [&arriving](const char* d, std::size_t n) { arriving->receive(d, n); }});
                 QByteArray bytes = arriving->finish();
+                // Another save replaced the planning while it arrived: what the copy took of it is
+                // void, and the planning is read again whole.
+                if (!done && done.error().changed) {
+                    log(done.error().reason);
+                    arriving.reset();
+                    return server.fetch(planningPath);
+                }
                 if (!done) return Unexpected(done.error());
                 return bytes;
             }();

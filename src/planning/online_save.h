@@ -37,6 +37,7 @@ struct OnlineSaveServer {
     struct ReadError {
         QString reason;
         bool absent = false;
+        bool changed = false;  // the file was replaced while it was read
     };
     std::function<Expected<QByteArray, ReadError>(const QString& remotePath)> fetch;
     // Optional: the group planning handed over as it arrives, so an athlete's upload copy is

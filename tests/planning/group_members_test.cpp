@@ -182,18 +182,22 @@ TEST(GroupNames, OnlyPlainStemsNameAGroup) {
 // could be made and never saved; a name too long for either is refused for its length.
 TEST(GroupNames, ALongNameIsRefusedForItsLengthWhereItsUploadWouldNotFit) {
     QString accented;
-    for (int i = 0; i < 117; ++i) accented += QChar(0xE9);  // two bytes each: 234
+    for (int i = 0; i < 120; ++i) accented += QChar(0xE9);  // two bytes each
+    QString combined;  // "e" and a combining acute accent: one character of three bytes
+    for (int i = 0; i < 80; ++i) combined += QStringLiteral("e\u0301");
     const struct {
         QString name;
         bool refused;
         QString named;  // in the refusal
     } cases[] = {
         {QString(232, 'a'), false, {}},
-        {QString(233, 'a'), true, "233 characters"},
+        {QString(233, 'a'), true, "233 characters, where the server's file names leave room for 232"},
         {QString(246, 'a'), true, "246 characters"},
         {QString(300, 'a'), true, "300 characters"},
         {accented.left(116), false, {}},
-        {accented, true, "234 characters"},
+        {accented.left(117), true, "117 characters, which take 234 bytes"},
+        {accented, true, "120 characters, which take 240 bytes"},
+        {combined, true, "80 characters, which take 240 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.size());
@@ -308,10 +312,22 @@ TEST(Membership, AnEntryAskingMoreHashingThanACheckMayTakeIsRefusedUnhashed) {
     const struct {
         long rounds;
         bool refused;
-    } bounds[] = {{maxMemberCheckIterations, false}, {maxMemberCheckIterations + 1, true}};
-    for (const auto& b : bounds)
-        EXPECT_EQ(memberCheckRefusal({{"Ana"}, {entry(b.rounds)}, {"0"}, 0}, "Ana").has_value(), b.refused)
-            << b.rounds;
+    } bounds[] = {{maxMemberCheckIterations, false},
+                  {maxMemberCheckIterations + 1, true},
+                  {crypto::maxPasswordHashIterations + 1, true},
+                  {999999999, true}};
+    for (const auto& b : bounds) {
+        const auto refusal = memberCheckRefusal({{"Ana"}, {entry(b.rounds)}, {"0"}, 0}, "Ana");
+        EXPECT_EQ(refusal.has_value(), b.refused) << b.rounds;
+        // Past what a hashed entry may state, the entry is no hash this program reads: still a
+        // decoy, refused with its rounds, not taken for a secret as written.
+        if (refusal) {
+            EXPECT_TRUE(refusal->contains(QStringLiteral("asks %1 hashing rounds").arg(b.rounds)))
+                << refusal->toStdString();
+        }
+    }
+    // Any other flaw of a hashed entry is no decoy of rounds.
+    EXPECT_FALSE(memberCheckRefusal({{"Ana"}, {"pbkdf2-sha256$1000$not base64$x"}, {"0"}, 0}, "Ana"));
     // Entries as written and other members' entries cost nothing to refuse.
     EXPECT_FALSE(memberCheckRefusal({{"Ana"}, {"plain"}, {"0"}, 0}, "Ana"));
     EXPECT_FALSE(memberCheckRefusal(decoys, "Bo"));

@@ -87,6 +87,15 @@ protected:
         return saveOnline(request,
                           ftpOnlineSaveServer(std::make_shared<PlanningServer>(a), [] { return true; }));
     }
+    // The start-up load's reads: the coach reads what failed in words.
+    PlanningFetch startUpFetch() const {
+        auto server = std::make_shared<PlanningServer>(account());
+        return [server](const QString& path) -> Expected<QByteArray, QString> {
+            auto bytes = server->fetch(path);
+            if (!bytes) return Unexpected(downloadFailureWords(bytes.error(), path.section('/', -1)));
+            return std::move(*bytes);
+        };
+    }
     std::size_t athletesOnServer() const {
         auto p = decodeDocument<planningdatac_v6>(onServer());
         return p ? p->athletes.size() : 0;
@@ -127,10 +136,10 @@ TEST_F(FaultyServer, TheGroupPlanningIsOldOrNewWholeAndNothingIsLeftAfterTheNext
          "planning is unchanged."},
         {"drop mid-download", faults([&](auto& f) { f.dropDownloadAfter = half; }), R::Saved,
          R::GroupPlanningUnreadable,
-         "The connection to the planning server was lost while slalom.planning was read."},
+         "The connection to the planning server was lost while slalom.planning was read"},
         {"short download", faults([&](auto& f) { f.shortDownloadAfter = half; }), R::Saved,
          R::GroupPlanningUnreadable,
-         "The connection to the planning server was lost while slalom.planning was read."},
+         "The connection to the planning server was lost while slalom.planning was read"},
         // A stall far longer than the transfer's timeout, which is what ends it.
         {"stalled download", faults([](auto& f) { f.stallDownloadSeconds = 900; }), R::Saved,
          R::GroupPlanningUnreadable, "The planning server stopped answering while slalom.planning was read.",
@@ -148,8 +157,15 @@ TEST_F(FaultyServer, TheGroupPlanningIsOldOrNewWholeAndNothingIsLeftAfterTheNext
              f.refuseDelete = true;
          }),
          R::UploadFailed, R::UploadFailed,
-         "The server kept the temporary file slalom.planning.\u2026.part (550 Delete operation failed.): it "
-         "will be removed at a later save."},
+         "The planning server does not let this program delete its temporary files (550 Delete operation "
+         "failed.): the folder of slalom.planning holds one such file, slalom.planning.\u2026.part. It stays "
+         "until the server's administrator removes it."},
+        // The server breaks the upload off once all its bytes came, as vsftpd does at TLS 1.3: it
+        // is sent once more, and a second break is told with the server's words.
+        {"426 once", faults([](auto& f) { f.breakUploads = 1; }), R::Saved, R::Saved, ""},
+        {"426 twice", faults([](auto& f) { f.breakUploads = 2; }), R::UploadFailed, R::UploadFailed,
+         "The planning server broke off the upload (426 Failure reading network stream.); the server's "
+         "planning is unchanged."},
         {"denied download", faults([](auto& f) { f.denyDownload = true; }), R::Saved,
          R::GroupPlanningUnreadable,
          "The planning server denied access to slalom.planning (550 Permission denied.)."},
@@ -213,6 +229,91 @@ TEST_F(FaultyServer, TheGroupPlanningIsOldOrNewWholeAndNothingIsLeftAfterTheNext
             EXPECT_EQ(serverFiles(), (QStringList{"slalom.planinfo", "slalom.planning"})) << who;
         }
     }
+}
+
+// A server that refuses to delete our temporaries for good: the first failed save says so once,
+// with how many the folder holds, and promises nothing; the next one says nothing more of them.
+TEST_F(FaultyServer, ARefusedDeleteIsToldOnceWithTheCountAndNeverPromised) {
+    put("slalom.planning", *encodeDocument(bigGroupPlanning("Coach Vale", "Server ")));
+    test::FtpFaults f;
+    f.file = "slalom.planning";
+    f.refuseRename = true;
+    f.refuseDelete = true;
+    test::setFtpFaults(control, f);
+    const planningdatac_v6 coach = bigGroupPlanning("Coach Local", "Mine ");
+    const QString refused =
+        "The server refused to replace slalom.planning (550 Renaming onto an existing file is not allowed "
+        "here.); the server's planning is unchanged.";
+    const QString told[] = {
+        refused +
+            " The planning server does not let this program delete its temporary files (550 Delete "
+            "operation failed.): the folder of slalom.planning holds one such file, "
+            "slalom.planning.\u2026.part. It stays until the server's administrator removes it.",
+        refused};
+    for (const QString& reason : told) {
+        const auto out = save(coach, -1, account());
+        EXPECT_EQ(out.result, OnlineSaveResult::UploadFailed);
+        EXPECT_EQ(out.reason, reason);
+        EXPECT_FALSE(out.reason.contains("later save")) << out.reason.toStdString();
+    }
+    sweepsDone();
+    EXPECT_EQ(serverFiles().filter(QRegularExpression("\\.part$")).size(), 2);
+}
+
+// A start-up load that meets another member's save: the planning replaced between its size and
+// its bytes is read once more a moment later, and taken whole; one replaced at every read is
+// refused, saying it changed while it was read. An athlete's save reads it again whole too.
+TEST_F(FaultyServer, ALoadThatMeetsASaveReadsTheNewPlanningOnceMoreOrSaysItChanged) {
+    const planningdatac_v6 first = bigGroupPlanning("Coach Vale", "Server ");
+    planningdatac_v6 longer = bigGroupPlanning("Coach Longer", "Longer ");
+    longer.athletes.push_back(test::plannedAthlete("Seventh", {2025}));
+    planningdatac_v6 shorter = bigGroupPlanning("Coach Shorter", "S ");
+    shorter.athletes.resize(3);
+    const struct {
+        const char* why;
+        const planningdatac_v6* replacement;
+        bool keepReplacing;
+    } rows[] = {
+        {"replaced by a longer one", &longer, false},
+        {"replaced by a shorter one", &shorter, false},
+        {"replaced at every read", &longer, true},
+    };
+    for (const auto& row : rows) {
+        put("slalom.planning", *encodeDocument(first));
+        put("next.bin", *encodeDocument(*row.replacement));
+        test::FtpFaults f;
+        f.file = "slalom.planning";
+        f.replaceAfterSize = "plannings/next.bin";
+        f.keepReplacing = row.keepReplacing;
+        test::setFtpFaults(control, f);
+        const auto loaded = loadOnlinePlanningGroup(startUpFetch(), "Slalom", "Ana", test::kMemberPassword,
+                                                    planningdatac_v6{});
+        if (row.keepReplacing) {
+            EXPECT_FALSE(loaded.planning) << row.why;
+            EXPECT_EQ(loaded.refusal,
+                      "slalom.planning changed on the planning server while it was read (a save replaced it "
+                      "meanwhile): try again in a moment.")
+                << row.why;
+            continue;
+        }
+        ASSERT_TRUE(loaded.planning) << row.why << ": " << loaded.refusal.toStdString();
+        EXPECT_EQ(loaded.planning->coach, row.replacement->coach) << row.why;
+    }
+
+    // An athlete's save whose read of the group planning meets another save.
+    put("slalom.planning", *encodeDocument(first));
+    put("next.bin", *encodeDocument(longer));
+    test::FtpFaults f;
+    f.file = "slalom.planning";
+    f.replaceAfterSize = "plannings/next.bin";
+    test::setFtpFaults(control, f);
+    planningdatac_v6 athlete{};
+    athlete.athletes.push_back(test::plannedAthlete("Ana herself", {2026}));
+    const auto out = save(athlete, 1, account());
+    ASSERT_EQ(out.result, OnlineSaveResult::Saved) << out.reason.toStdString();
+    planningdatac_v6 expected = longer;
+    expected.athletes[1] = athlete.athletes[0];
+    EXPECT_EQ(onServer(), *encodeDocument(expected));
 }
 
 TEST_F(FaultyServer, AMembersLoadDuringTheCoachsUploadsReadsAPlanningWhole) {
@@ -412,14 +513,8 @@ TEST_F(FaultyServer, AStartUpLoadTheServerOrTheGroupFileRefusesSaysWhy) {
     };
     for (const Row& row : rows) {
         test::setFtpFaults(control, row.faults);
-        auto server = std::make_shared<PlanningServer>(account());
-        const auto loaded = loadOnlinePlanningGroup(
-            [server](const QString& path) -> Expected<QByteArray, QString> {
-                auto bytes = server->fetch(path);
-                if (!bytes) return Unexpected(downloadFailureWords(bytes.error(), path.section('/', -1)));
-                return std::move(*bytes);
-            },
-            "Slalom", "Ana", row.password, planningdatac_v6{});
+        const auto loaded =
+            loadOnlinePlanningGroup(startUpFetch(), "Slalom", "Ana", row.password, planningdatac_v6{});
         EXPECT_FALSE(loaded.planning) << row.why;
         EXPECT_TRUE(loaded.refusal.contains(QString::fromUtf8(row.refusalHas)))
             << row.why << ": " << loaded.refusal.toStdString();

@@ -392,23 +392,27 @@ TEST_F(OnlineSave, AGroupPlanningLargerThanAPlanningFileIsRefusedUnread) {
 // Decoy entries of the athlete's name asking the most rounds a hashed entry may state made
 // each save take 3.5 s a decoy: the first entry alone is looked at and refused unhashed, with
 // the reason, and nothing is uploaded.
+// A decoy past the most rounds a hashed entry may state is no hash this program reads: it was
+// taken for a secret as written, and the save answered "not a member" with no reason.
 TEST_F(OnlineSave, ADecoyEntryAskingTooMuchHashingIsRefusedUnhashed) {
-    const std::string decoy =
-        "pbkdf2-sha256$10000000$c2FsdHNhbHRzYWx0c2FsdA==$" + QByteArray(32, 'h').toBase64().toStdString();
-    server->put("slalom.planinfo", planninginfo_v1{{"Coach", "Ana", "Ana", "Ana", "Ana", "Ana"},
-                                                   {"x", decoy, decoy, decoy, decoy, hashed},
-                                                   {"-1", "1", "1", "1", "1", "1"},
-                                                   7.5e8});
     server->put("slalom.planning", groupPlanning(3));
     const std::string before = server->read("slalom.planning");
-    request.athleteIndex = 1;
-    const auto out = save();
-    EXPECT_EQ(out.result, OnlineSaveResult::GroupFileUnreadable);
-    EXPECT_EQ(
-        out.reason.toStdString(),
-        "The group file asks 10000000 hashing rounds to check the password of Ana, more than a check may "
-        "take (3000000): the password was not checked. The group's coach can set it again.");
-    EXPECT_EQ(server->read("slalom.planning"), before);
+    for (const char* rounds : {"10000000", "10000001", "999999999"}) {
+        const std::string decoy = std::string("pbkdf2-sha256$") + rounds + "$c2FsdHNhbHRzYWx0c2FsdA==$" +
+                                  QByteArray(32, 'h').toBase64().toStdString();
+        server->put("slalom.planinfo", planninginfo_v1{{"Coach", "Ana", "Ana", "Ana", "Ana", "Ana"},
+                                                       {"x", decoy, decoy, decoy, decoy, hashed},
+                                                       {"-1", "1", "1", "1", "1", "1"},
+                                                       7.5e8});
+        request.athleteIndex = 1;
+        const auto out = save();
+        EXPECT_EQ(out.result, OnlineSaveResult::GroupFileUnreadable) << rounds;
+        EXPECT_EQ(out.reason.toStdString(),
+                  std::string("The group file asks ") + rounds +
+                      " hashing rounds to check the password of Ana, more than a check may take (3000000): "
+                      "the password was not checked. The group's coach can set it again.");
+        EXPECT_EQ(server->read("slalom.planning"), before) << rounds;
+    }
 }
 
 TEST_F(OnlineSave, AnAthletesSaveKeepsTheOthersBytesAndLeavesOnlyTheCopy) {

@@ -15,7 +15,7 @@ OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<PlanningServer> planningSer
     auto readError = [](const QString& path, const net::FtpError& e) {
         log(e.message);
         return ReadError{downloadFailureWords(e, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)),
-                         e.kind == net::FtpErrorKind::Absent};
+                         e.kind == net::FtpErrorKind::Absent, e.kind == net::FtpErrorKind::Changed};
     };
     OnlineSaveServer server;
     server.fetch = [planningServer, readError](const QString& path) -> Expected<QByteArray, ReadError> {

@@ -1,7 +1,10 @@
 #include "planning/online/planning_server.h"
 
+#include <chrono>
+#include <thread>
 #include <type_traits>
 
+#include "core/log.h"
 #include "formats/planning/planning.h"
 #include "formats/planning/planning_server_files.h"
 #include "planning/group_membership.h"
@@ -88,7 +91,15 @@ FileKind PlanningServer::fileKindOf(const QString& remotePath) {
 }
 
 Expected<QByteArray, net::FtpError> PlanningServer::fetch(const QString& remotePath) {
-    return checked(client().download(remotePath, fileKindOf(remotePath)));
+    auto bytes = checked(client().download(remotePath, fileKindOf(remotePath)));
+    // A save moved a new file into place while it was read: the move is one step, so a moment
+    // later the new file reads whole.
+    if (!bytes && bytes.error().kind == net::FtpErrorKind::Changed) {
+        log(bytes.error().message);
+        std::this_thread::sleep_for(std::chrono::milliseconds(changedFileRetryMs));
+        bytes = checked(client().download(remotePath, fileKindOf(remotePath)));
+    }
+    return bytes;
 }
 
 Expected<void, net::FtpError> PlanningServer::fetchInto(const QString& remotePath,

@@ -66,9 +66,13 @@ public:
     QString missingPasswordReason();
 
     // Downloads stop at the limit of the file's kind (fileKindOf), as a local file of the kind
-    // is read: refused with its size and the limit, before the bytes are held.
+    // is read: refused with its size and the limit, before the bytes are held. A file that
+    // changed while it was read (another save moved its upload into place) is read once more
+    // after changedFileRetryMs; fetchInto, whose sink took the bytes already, leaves that to
+    // its caller.
     Expected<QByteArray, net::FtpError> fetch(const QString& remotePath);
     Expected<void, net::FtpError> fetchInto(const QString& remotePath, const net::DownloadSink& sink);
+    static constexpr int changedFileRetryMs = 500;
     // A group file (".planinfo"), a planning (".planning"), else any file of the planning folder
     // (the rankings), which gets a planning's limit.
     static FileKind fileKindOf(const QString& remotePath);

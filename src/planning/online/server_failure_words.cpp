@@ -25,6 +25,27 @@ QString serverSaid(const net::FtpError& error) {
     if (error.reply.isEmpty()) return {};
     return QStringLiteral(" (") + shortened(error.reply) + QLatin1Char(')');
 }
+// What the server kept of a failed upload. A refused DELE is told once a run, with how many of
+// our temporaries the folder holds: no later save removes them, so none promises to.
+QString temporaryLeftWords(const net::UploadMoveError& failure, const QString& fileName) {
+    if (failure.deleteRefused && !failure.temporariesHeld) return {};
+    const QString kept = fileName + QStringLiteral(".\u2026.part");
+    const QString why = failure.temporaryReply.isEmpty()
+                            ? QString()
+                            : QStringLiteral(" (") + shortened(failure.temporaryReply) + QLatin1Char(')');
+    if (!failure.deleteRefused)
+        return QStringLiteral(" The server kept the temporary file %1%2: it will be removed at a later save.")
+            .arg(kept, why);
+    const std::size_t held = *failure.temporariesHeld;
+    const QString count = held == 0 ? QStringLiteral("such files, %1 among them. They stay").arg(kept)
+                          : held == 1
+                              ? QStringLiteral("one such file, %1. It stays").arg(kept)
+                              : QStringLiteral("%1 such files, %2 among them. They stay").arg(held).arg(kept);
+    return QStringLiteral(
+               " The planning server does not let this program delete its temporary files%1: the "
+               "folder of %2 holds %3 until the server's administrator removes %4.")
+        .arg(why, fileName, count, held == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+}
 }  // namespace
 
 QString uploadFailureWords(const net::UploadMoveError& failure, const QString& fileName,
@@ -37,6 +58,12 @@ QString uploadFailureWords(const net::UploadMoveError& failure, const QString& f
         switch (error.kind) {
             case K::Lost:
             case K::Short:
+                // The reply an administrator looks for in the server's log ("426 Failure reading
+                // network stream."), when the server ended the transfer with one.
+                if (!error.reply.isEmpty())
+                    return QStringLiteral("The planning server broke off the upload%1")
+                               .arg(serverSaid(error)) +
+                           unchanged;
                 return QStringLiteral("The connection to the planning server was lost during the upload") +
                        unchanged;
             case K::Timeout:
@@ -55,15 +82,7 @@ QString uploadFailureWords(const net::UploadMoveError& failure, const QString& f
                 return QStringLiteral("The upload to the planning server failed") + unchanged;
         }
     }();
-    if (failure.temporaryLeft) {
-        const QString kept = fileName + QStringLiteral(".\u2026.part");
-        const QString why = failure.temporaryReply.isEmpty()
-                                ? QString()
-                                : QStringLiteral(" (") + shortened(failure.temporaryReply) + QLatin1Char(')');
-        words +=
-            QStringLiteral(" The server kept the temporary file %1%2: it will be removed at a later save.")
-                .arg(kept, why);
-    }
+    if (failure.temporaryLeft) words += temporaryLeftWords(failure, fileName);
     return words;
 }
 
@@ -77,7 +96,12 @@ QString downloadFailureWords(const net::FtpError& error, const QString& fileName
     switch (error.kind) {
         case K::Lost:
         case K::Short:
-            return QStringLiteral("The connection to the planning server was lost while %1 was read.")
+            return QStringLiteral("The connection to the planning server was lost while %1 was read%2.")
+                .arg(fileName, serverSaid(error));
+        case K::Changed:
+            return QStringLiteral(
+                       "%1 changed on the planning server while it was read (a save replaced "
+                       "it meanwhile): try again in a moment.")
                 .arg(fileName);
         case K::Timeout:
             return QStringLiteral("The planning server stopped answering while %1 was read.").arg(fileName);

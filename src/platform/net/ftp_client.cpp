@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -23,6 +22,8 @@
 #include "core/atomic_file.h"
 #include "core/byte_sizes.h"
 #include "core/log.h"
+#include "platform/net/ftp_run_memory.h"
+#include "platform/net/ftp_transfer.h"
 
 namespace gt::net {
 namespace {
@@ -31,17 +32,6 @@ void initCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
-
-struct CurlHandle {
-    CURL* h = curl_easy_init();
-    curl_slist* postquote = nullptr;
-    curl_slist* prequote = nullptr;
-    ~CurlHandle() {
-        if (prequote) curl_slist_free_all(prequote);
-        if (postquote) curl_slist_free_all(postquote);
-        if (h) curl_easy_cleanup(h);
-    }
-};
 
 struct Received {
     CURL* handle = nullptr;
@@ -80,52 +70,6 @@ size_t writeToBuffer(char* data, size_t size, size_t count, void* user) {
         r->bytes->append(data, static_cast<qsizetype>(size * count));
     r->total += static_cast<qint64>(size * count);
     return size * count;
-}
-
-// Temporaries that an attempt of this run could not delete, by remote path.
-std::recursive_mutex leftMutex;
-QStringList& leftTemporaries() {
-    static QStringList paths;
-    return paths;
-}
-void rememberLeft(const QString& path) {
-    std::lock_guard lock(leftMutex);
-    if (!leftTemporaries().contains(path)) leftTemporaries() << path;
-}
-// Temporaries an upload of this run is sending or moving now: a sweep leaves them without asking
-// their time.
-QStringList& inFlightTemporaries() {
-    static QStringList paths;
-    return paths;
-}
-struct InFlight {
-    QString path;
-    explicit InFlight(QString p) : path(std::move(p)) {
-        std::lock_guard lock(leftMutex);
-        inFlightTemporaries() << path;
-    }
-    ~InFlight() {
-        std::lock_guard lock(leftMutex);
-        inFlightTemporaries().removeOne(path);
-    }
-    InFlight(const InFlight&) = delete;
-    InFlight& operator=(const InFlight&) = delete;
-};
-
-// The modification times sweeps asked of temporaries, by remote path (seconds since 1970; none
-// when the server did not tell): a later sweep deletes those that grew stale without asking
-// again, and asks first about the names it never asked about.
-std::map<QString, std::optional<qint64>>& knownTemporaryTimes() {
-    static std::map<QString, std::optional<qint64>> times;
-    return times;
-}
-
-QString folderOf(const QString& remotePath) {
-    const qsizetype slash = remotePath.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : remotePath.left(slash);
-}
-QString nameOf(const QString& remotePath) {
-    return remotePath.mid(remotePath.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 // "<name> is too large to be a <kind> file (N MB), more than the M MB a <kind> file may have: it
@@ -209,36 +153,6 @@ bool isSafeRemotePath(const QString& remotePath) {
     return !remotePath.isEmpty();
 }
 
-// One easy handle for every operation of a client: libcurl keeps its connection open between
-// them, and never opens a second one while the first serves. A thread holds the lock for as long
-// as its operations belong together (an upload, its check and its move).
-struct FtpClient::Connection {
-    std::recursive_mutex mutex;
-    CurlHandle curl;
-};
-
-struct FtpClient::Transfer {
-    QByteArray received;
-    QByteArray toSend;
-    qsizetype sent = 0;
-    bool upload = false;
-    bool listOnly = false;
-    const DownloadSink* sink = nullptr;
-    // An upload read from a file, which may still be being written.
-    QFile* source = nullptr;
-    const GrowingFile* growing = nullptr;
-    qint64 sentFromFile = 0;
-    std::vector<QByteArray> after;  // sent after the operation (in its folder), on its connection
-    QByteArray afterTime;           // the server's answer to an MDTM among them ("213 ...")
-    bool afterStarted = false;
-    bool infoOnly = false;            // no transfer: only the commands
-    bool dataStarted = false;         // the server answered the transfer command (150, 125)
-    QByteArray lastRefusal;           // the server's last 4xx/5xx reply, for the message
-    qint64 announcedSize = -1;        // a download's SIZE answer, when the server gave one
-    const FileKind* limit = nullptr;  // a download's largest size; none: any
-    qint64 overLimit = -1;            // the size announced or reached past the limit
-};
-
 namespace {
 // An MDTM answer ("20250601080002", maybe with fractions) in seconds since 1970 UTC.
 std::optional<qint64> secondsOfFileTime(const QByteArray& reply) {
@@ -291,6 +205,8 @@ Expected<QUrl, FtpError> FtpClient::folderUrlOf(const QString& remotePath) const
 
 Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transfer& t) {
     std::lock_guard hold(connection_->mutex);
+    const bool capTls = FtpRunMemory::instance().tlsCapped(serverKey());
+    if (capTls) connection_->capTls();
     CurlHandle& curl = connection_->curl;
     if (!curl.h) return Unexpected(FtpError{QStringLiteral("FTP client could not start")});
     curl_easy_reset(curl.h);  // the connection stays open
@@ -307,6 +223,12 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
     curl_easy_setopt(curl.h, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(curl.h, CURLOPT_PASSWORD, password.constData());
     curl_easy_setopt(curl.h, CURLOPT_USE_SSL, account_.requireTls ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+    // libcurl sets one TLS range for the control and the data connections alike.
+    if (capTls)
+        curl_easy_setopt(
+            curl.h, CURLOPT_SSLVERSION,
+            static_cast<long>(CURL_SSLVERSION_DEFAULT) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
+    t.handle = curl.h;
     const QByteArray caFile = account_.caFile.toLocal8Bit();
     if (!caFile.isEmpty()) curl_easy_setopt(curl.h, CURLOPT_CAINFO, caFile.constData());
     curl_easy_setopt(curl.h, CURLOPT_CONNECTTIMEOUT, account_.connectTimeoutSeconds);
@@ -344,6 +266,7 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
         curl_easy_setopt(
             curl.h, CURLOPT_READFUNCTION, +[](char* buffer, size_t size, size_t count, void* user) -> size_t {
                 auto* tr = static_cast<Transfer*>(user);
+                if (tr->sent == 0) tr->tlsVersion = tlsVersionInUse(tr->handle);
                 const size_t n = std::min(size * count, static_cast<size_t>(tr->toSend.size() - tr->sent));
                 std::memcpy(buffer, tr->toSend.constData() + tr->sent, n);
                 tr->sent += static_cast<qsizetype>(n);
@@ -359,6 +282,7 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
         curl_easy_setopt(
             curl.h, CURLOPT_READFUNCTION, +[](char* buffer, size_t size, size_t count, void* user) -> size_t {
                 auto* tr = static_cast<Transfer*>(user);
+                if (tr->sentFromFile == 0) tr->tlsVersion = tlsVersionInUse(tr->handle);
                 qint64 want = static_cast<qint64>(size * count);
                 if (tr->growing) {
                     const GrowingFile::Ready ready = tr->growing->waitBeyond(tr->sentFromFile);
@@ -393,8 +317,10 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
                     return 0;
                 }
             }
-            if (line.size() >= 4 && (line[0] == '4' || line[0] == '5') && line.size() <= 300)
+            if (line.size() >= 4 && (line[0] == '4' || line[0] == '5') && line.size() <= 300) {
                 tr->lastRefusal = line;
+                tr->refusalAfterData = tr->dataStarted;
+            }
             return size * count;
         });
     if (!t.after.empty()) {
@@ -447,6 +373,8 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
         long reply = 0;
         curl_easy_getinfo(curl.h, CURLINFO_RESPONSE_CODE, &reply);
         const QString refusal = QString::fromUtf8(t.lastRefusal);
+        // How the server ended a transfer it broke off ("426 Failure reading network stream.").
+        const QString transferReply = t.refusalAfterData ? refusal : QString();
         auto failed = [&](QString message, FtpErrorKind kind) {
             return Unexpected(FtpError{std::move(message), kind, refusal});
         };
@@ -494,7 +422,7 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
                     return failed(reason + where, FtpErrorKind::Denied);
                 return Unexpected(FtpError{reason + where, FtpErrorKind::Absent});
             case CURLE_PARTIAL_FILE:
-                return Unexpected(FtpError{reason + where, FtpErrorKind::Short});
+                return Unexpected(FtpError{reason + where, FtpErrorKind::Short, transferReply});
             case CURLE_OPERATION_TIMEDOUT:
                 return Unexpected(FtpError{reason + where, FtpErrorKind::Timeout});
             case CURLE_QUOTE_ERROR:
@@ -515,19 +443,23 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
             case CURLE_FTP_ACCEPT_FAILED:
             case CURLE_FTP_ACCEPT_TIMEOUT:
             case CURLE_FTP_CANT_GET_HOST:
-                return Unexpected(FtpError{reason + where, FtpErrorKind::Lost});
+                return Unexpected(FtpError{reason + where, FtpErrorKind::Lost, transferReply});
             default:
                 break;
         }
         return failed(reason + where, FtpErrorKind::Other);
     }
     // A download is used only whole: as many bytes as the server announced (SIZE), when it did.
-    if (plainDownload && t.announcedSize >= 0 && t.announcedSize != received.total)
+    // More came: the file was replaced by a longer one meanwhile. Fewer may be a cut transfer or a
+    // shorter replacement, which the caller tells apart by asking the size again.
+    if (plainDownload && t.announcedSize >= 0 && t.announcedSize != received.total) {
+        t.cameShortWhole = received.total < t.announcedSize;
         return Unexpected(FtpError{QStringLiteral("The server sent %1 of the %2 bytes it announced")
                                            .arg(received.total)
                                            .arg(t.announcedSize) +
                                        where,
-                                   FtpErrorKind::Short});
+                                   t.cameShortWhole ? FtpErrorKind::Short : FtpErrorKind::Changed});
+    }
     return std::move(t.received);
 }
 
@@ -587,8 +519,13 @@ Expected<void, FtpError> FtpClient::receiveInto(const FtpOperation& op, const Do
     Transfer t;
     t.sink = &sink;
     t.limit = &kind;
-    if (auto done = perform(op, t); !done) return Unexpected(done.error());
-    return {};
+    auto done = perform(op, t);
+    if (done) return {};
+    // `op`'s source is the file's URL: its path, less the leading slash, is the remote path.
+    if (t.cameShortWhole &&
+        sizeChangedSince(QUrl(op.source).path(QUrl::FullyDecoded).mid(1), t.announcedSize))
+        done.error().kind = FtpErrorKind::Changed;
+    return Unexpected(done.error());
 }
 
 Expected<void, FtpError> FtpClient::upload(const QByteArray& bytes, const QString& remotePath) {
@@ -610,12 +547,12 @@ Expected<void, FtpError> FtpClient::uploadFile(const QString& localPath, const Q
     const FtpOperation op{FtpOperationKind::Copy, QUrl::fromLocalFile(localPath).toString(), url->toString()};
     Expected<void, FtpError> result;
     QFile file(localPath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         result = Unexpected(FtpError{localPath + QStringLiteral(": ") + file.errorString()});
     } else {
-        Transfer t;
+        Transfer t;  // read as it goes, never held whole
         t.upload = true;
-        t.toSend = file.readAll();
+        t.source = &file;
         if (auto sent = perform(op, t); !sent) result = Unexpected(sent.error());
     }
     return report(op, std::move(result));
@@ -658,10 +595,11 @@ Expected<void, FtpError> FtpClient::remove(const QString& remotePath) {
     return report(op, std::move(result));
 }
 
-Expected<std::optional<qint64>, UploadMoveError> FtpClient::replace(const FtpOperation& op, Transfer& upload,
-                                                                    const QString& temporaryPath,
-                                                                    const QString& remotePath,
-                                                                    const BeforeMove& beforeMove) {
+Expected<std::optional<qint64>, UploadMoveError> FtpClient::replaceOnce(const FtpOperation& op,
+                                                                        Transfer& upload,
+                                                                        const QString& temporaryPath,
+                                                                        const QString& remotePath,
+                                                                        const BeforeMove& beforeMove) {
     auto temporary = urlFor(temporaryPath);
     auto to = urlFor(remotePath);
     if (!temporary) return Unexpected(UploadMoveError{temporary.error()});
@@ -677,7 +615,7 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::replace(const FtpOpe
 
     // The upload, its check and its move on one connection, which no other operation takes meanwhile.
     std::lock_guard hold(connection_->mutex);
-    const InFlight inFlight(temporaryPath);
+    const FtpRunMemory::InFlight inFlight(temporaryPath);
     // What arrived under the temporary name goes, on the same connection when it still stands.
     // Its size asked after the DELE tells whether it is still there: a 550 to the DELE is also
     // how a server refuses to delete a file. (A server may tell sizes only in binary mode, which a
@@ -689,13 +627,15 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::replace(const FtpOpe
         const FtpOperation removing{FtpOperationKind::Remove, folder->toString(), {}};
         // Remembered even when it went: a server still busy with the failed transfer may write it
         // afterwards. The next sweep removes it if it is there.
-        rememberLeft(temporaryPath);
+        FtpRunMemory::instance().rememberLeft(temporaryPath);
         const auto removed = perform(removing, drop);
         // Not reached again: left only when the server took the upload's STOR (a certificate or
         // login refused before it leaves nothing).
         if (removed ? drop.announcedSize >= 0 : upload.dataStarted) {
             error.temporaryLeft = true;
             error.temporaryReply = removed ? QString::fromUtf8(drop.lastRefusal) : removed.error().reply;
+            if (removed && drop.lastRefusal.startsWith('5'))
+                noteDeleteRefused(error, folderOf(temporaryPath));
         }
         return Unexpected(std::move(error));
     };
@@ -742,10 +682,12 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::uploadFileAndMove(co
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         result = Unexpected(UploadMoveError{FtpError{localPath + QStringLiteral(": ") + file.errorString()}});
     } else {
-        Transfer t;
-        t.source = &file;
-        t.growing = growing;
-        result = replace(op, t, temporaryPath, remotePath, beforeMove);
+        const auto fromTheStart = [&](Transfer& t) {
+            file.seek(0);
+            t.source = &file;
+            t.growing = growing;
+        };
+        result = replace(op, fromTheStart, temporaryPath, remotePath, beforeMove);
     }
     if (!observer_) return result;
     if (result)
@@ -762,9 +704,8 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::uploadAndMove(const 
     auto to = urlFor(remotePath);
     if (!to) return Unexpected(UploadMoveError{to.error()});
     const FtpOperation op{FtpOperationKind::Upload, {}, to->toString()};
-    Transfer t;
-    t.toSend = bytes;
-    auto result = replace(op, t, temporaryPath, remotePath, beforeMove);
+    auto result = replace(
+        op, [&](Transfer& t) { t.toSend = bytes; }, temporaryPath, remotePath, beforeMove);
     if (!observer_) return result;
     if (result)
         observer_->ftpSucceeded(op);
@@ -786,15 +727,12 @@ std::size_t FtpClient::sweepTemporaries(const QString& remoteFolder, qint64 maxA
     if (!folder) return 0;
     const QSet<QString> listed(names->cbegin(), names->cend());
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    QStringList left, inFlight;
+    FtpRunMemory& memory = FtpRunMemory::instance();
+    const QStringList left = memory.left(), inFlight = memory.inFlight();
     // This run's own first, then the stale ones by age (oldest first), then those never asked.
     std::vector<std::pair<qint64, QString>> stale;
     QStringList unknown;
-    {
-        std::lock_guard lock(leftMutex);
-        left = leftTemporaries();
-        inFlight = inFlightTemporaries();
-        auto& times = knownTemporaryTimes();
+    memory.withKnownTimes([&](FtpRunMemory::KnownTimes& times) {
         // Names no longer listed are forgotten: what is remembered stays within one listing.
         const QString prefix = remoteFolder + QLatin1Char('/');
         for (auto it = times.lower_bound(prefix); it != times.end() && it->first.startsWith(prefix);) {
@@ -813,7 +751,7 @@ std::size_t FtpClient::sweepTemporaries(const QString& remoteFolder, qint64 maxA
             else if (known->second && now - *known->second > maxAgeSeconds)
                 stale.emplace_back(*known->second, path);
         }
-    }
+    });
     std::sort(stale.begin(), stale.end());
     QStringList gone;  // removed now, or no longer listed
     for (const QString& path : left)
@@ -833,8 +771,8 @@ std::size_t FtpClient::sweepTemporaries(const QString& remoteFolder, qint64 maxA
             return;
         }
         gone << path;
-        std::lock_guard lock(leftMutex);
-        knownTemporaryTimes().erase(path);
+        memory.withKnownTimes([&](FtpRunMemory::KnownTimes& times) { times.erase(path); });
+        memory.deletesWorkAgain(serverKey(), remoteFolder);  // a later refusal is told again
     };
     for (const QString& path : left)
         if (used < maxNames && folderOf(path) == remoteFolder && listed.contains(nameOf(path))) {
@@ -855,14 +793,10 @@ std::size_t FtpClient::sweepTemporaries(const QString& remoteFolder, qint64 maxA
             continue;
         }
         const std::optional<qint64> time = secondsOfFileTime(t.afterTime);
-        {
-            std::lock_guard lock(leftMutex);
-            knownTemporaryTimes()[path] = time;
-        }
+        memory.withKnownTimes([&](FtpRunMemory::KnownTimes& times) { times[path] = time; });
         if (time && now - *time > maxAgeSeconds) drop(path);
     }
-    std::lock_guard lock(leftMutex);
-    leftTemporaries().removeIf([&](const QString& path) { return gone.contains(path); });
+    memory.forgetLeft([&](const QString& path) { return gone.contains(path); });
     return used;
 }
 

@@ -56,6 +56,7 @@ enum class FtpErrorKind {
     Denied,       // the server refused access to the file (550 "Permission denied" and the like)
     Untrusted,    // the server's TLS certificate is not trusted: nothing was sent after the greeting
     Busy,         // the server takes no more connections (421): "too many connections"
+    Changed,      // the file was replaced while it was read: another size came than the one announced
 };
 
 struct FtpError {
@@ -91,15 +92,19 @@ struct DownloadSink {
 
 // Why an upload that replaces a file did not: `declined` when the caller's check before the move
 // said no; `temporaryLeft` when what arrived under the temporary name is still on the server after
-// its DELE (it is removed by the next sweepTemporaries of that folder in this run), with the
-// server's answer to the DELE in `temporaryReply`; `atMove` when the upload arrived and the move
-// over the file was what failed.
+// its DELE (the next sweepTemporaries of that folder in this run tries again), with the server's
+// answer to the DELE in `temporaryReply`; `atMove` when the upload arrived and the move over the
+// file was what failed. `deleteRefused`: the server refused the DELE for good (5xx), so a sweep
+// cannot be counted on; at the first such refusal of the run in that folder, `temporariesHeld`
+// tells how many temporaries of our name form the folder holds (none later: it is told once).
 struct UploadMoveError {
     FtpError error;
     bool declined = false;
     bool temporaryLeft = false;
     bool atMove = false;
     QString temporaryReply{};
+    bool deleteRefused = false;
+    std::optional<std::size_t> temporariesHeld{};
 };
 
 // Asked once the upload arrived, right before the move, with the target's time on the server now
@@ -149,7 +154,9 @@ public:
     // abandons it, the upload stops and nothing is moved. A reader sees the old file or the new
     // one, never a part. Whatever way it fails, what arrived under the temporary name is deleted
     // on the same connection (or remembered for the next sweep); the target is never written
-    // any other way.
+    // any other way. An upload the server broke off (426, or the data connection closed before
+    // its reply) is sent once more under a new temporary name; a server that breaks off uploads
+    // twice at TLS 1.3 gets TLS 1.2 from then on, for the rest of the run, and one more try.
     Expected<std::optional<qint64>, UploadMoveError> uploadFileAndMove(const QString& localPath,
                                                                        const QString& temporaryPath,
                                                                        const QString& remotePath,
@@ -190,10 +197,22 @@ private:
     // `op`'s source into `sink`, within `kind`, not reported.
     Expected<void, FtpError> receiveInto(const FtpOperation& op, const DownloadSink& sink,
                                          const FileKind& kind);
-    Expected<std::optional<qint64>, UploadMoveError> replace(const FtpOperation& op, Transfer& upload,
+    // Every try of an upload that replaces a file; `fill` sets a fresh transfer's bytes or file.
+    Expected<std::optional<qint64>, UploadMoveError> replace(const FtpOperation& op,
+                                                             const std::function<void(Transfer&)>& fill,
                                                              const QString& temporaryPath,
                                                              const QString& remotePath,
                                                              const BeforeMove& beforeMove);
+    Expected<std::optional<qint64>, UploadMoveError> replaceOnce(const FtpOperation& op, Transfer& upload,
+                                                                 const QString& temporaryPath,
+                                                                 const QString& remotePath,
+                                                                 const BeforeMove& beforeMove);
+    // After a DELE of the temporary refused for good: the error's part of it.
+    void noteDeleteRefused(UploadMoveError& error, const QString& remoteFolder);
+    // A download that came whole but shorter than announced: whether the file's size is another now.
+    bool sizeChangedSince(const QString& remotePath, qint64 announced);
+    // "host:port", what this run remembers of a server by.
+    QString serverKey() const;
     template <class T>
     T report(const FtpOperation& op, T result);
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTimeZone>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <mutex>
@@ -69,6 +70,14 @@ TEST_F(FtpClient, UploadListDownloadCopyAndDeleteWithReports) {
     auto toFile = client.downloadToFile("plannings/backup/slalom.planning", qdir() + "/local.planning");
     ASSERT_TRUE(toFile) << toFile.error().message.toStdString();
     EXPECT_EQ(gt::test::readFile(file("local.planning")).size(), payload.size());
+    // A local file goes as it is read, whole.
+    QByteArray large(3'000'000, '\0');
+    for (int i = 0; i < large.size(); ++i) large[i] = static_cast<char>('a' + i % 17);
+    gt::test::writeFile(file("large.bin"), large.toStdString());
+    ASSERT_TRUE(client.uploadFile(qdir() + "/large.bin", "plannings/large.bin"));
+    EXPECT_EQ(gt::test::readFile(file("root/plannings/large.bin")), large.toStdString());
+    EXPECT_FALSE(client.uploadFile(qdir() + "/none.bin", "plannings/none.bin"));
+    ASSERT_TRUE(client.remove("plannings/large.bin"));
     ASSERT_TRUE(client.remove("plannings/slalom.planning"));
     EXPECT_FALSE(QFile::exists(qdir() + "/root/plannings/slalom.planning"));
     EXPECT_FALSE(client.remove("plannings/slalom.planning"));
@@ -384,6 +393,50 @@ TEST_F(FtpClient, AServerWithItsOwnCertificateIsTrustedThroughTheCaFile) {
     EXPECT_TRUE(trusted.modificationTime("plannings/a.txt"));
 }
 
+// The faulty server at TLS, breaking off every upload spoken at TLS 1.3 (as vsftpd does to a
+// share of them): the second break caps the server's TLS at 1.2 for the run and the upload goes
+// through on its third try; the next save, with a client of its own, goes at TLS 1.2 at once.
+TEST_F(FtpClient, AServerThatBreaksUploadsAtTls13GetsTls12AfterTheSecondBreak) {
+    const auto cert = gt::test::makeTestCertificate(qdir());
+    ASSERT_FALSE(cert.serverPem.isEmpty());
+    const QString control = qdir() + "/faults.json", commands = qdir() + "/commands.log";
+    gt::test::FtpFaults f;
+    f.file = "slalom.planning";
+    f.breakTls13Uploads = true;
+    gt::test::setFtpFaults(control, f);
+    QDir().mkpath(qdir() + "/tls/plannings");
+    gt::test::LocalFtpServer secure(qdir() + "/tls", kUser, kPassword, {control, commands, cert.serverPem});
+    ASSERT_TRUE(secure.running()) << secure.output().toStdString();
+    gt::net::FtpAccount acc{secure.address(), kUser, kPassword, true, 60, 300};
+    acc.caFile = cert.caFile;
+    const auto stors = [&] {
+        QFile log(commands);
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split('\n').count("STOR") : 0;
+    };
+    gt::test::LogCapture capture;
+    for (const int save : {1, 2}) {
+        const QByteArray bytes(300000, static_cast<char>('0' + save));
+        gt::net::FtpClient client(acc);
+        const auto moved = client.uploadAndMove(
+            bytes, gt::net::temporaryPathBeside("plannings/slalom.planning"), "plannings/slalom.planning");
+        ASSERT_TRUE(moved) << save << ": " << moved.error().error.message.toStdString();
+        EXPECT_TRUE(gt::test::readFile(file("tls/plannings/slalom.planning")) == bytes.toStdString()) << save;
+        EXPECT_EQ(stors(), save == 1 ? 3 : 4);
+    }
+    const auto lines = capture.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("(426 Failure reading network stream.): it is sent again") !=
+                                       std::string::npos;
+                            }),
+              2);
+    EXPECT_TRUE(
+        capture.contains("The server broke off the upload of plannings/slalom.planning (426 Failure "
+                         "reading network stream.): it is sent again under a new temporary name, "
+                         "with TLS 1.2 from now on for this server."));
+    EXPECT_EQ(QDir(qdir() + "/tls/plannings").entryList(QDir::Files), QStringList{"slalom.planning"});
+}
+
 TEST_F(FtpClient, AnUntrustedCertificateIsItsOwnReasonWhetherTlsIsRequiredOrOnlyOffered) {
     const auto cert = gt::test::makeTestCertificate(qdir());
     ASSERT_FALSE(cert.serverPem.isEmpty());
@@ -623,21 +676,80 @@ TEST_F(FaultyFtpServer, ARefusedDeleteOfTheTemporaryIsToldAndTheRefusedMoveCarri
     f.refuseRename = true;
     f.refuseDelete = true;
     gt::test::setFtpFaults(control, f);
-    gt::net::FtpClient client(account());
-    const QString temporary = gt::net::temporaryPathBeside("plannings/slalom.planning");
-    const auto moved = client.uploadAndMove("new", temporary, "plannings/slalom.planning");
-    ASSERT_FALSE(moved);
-    EXPECT_TRUE(moved.error().atMove);
-    EXPECT_EQ(moved.error().error.reply, "550 Renaming onto an existing file is not allowed here.");
-    EXPECT_TRUE(moved.error().temporaryLeft);
-    EXPECT_EQ(moved.error().temporaryReply, "550 Delete operation failed.");
-    EXPECT_TRUE(QFile::exists(qdir() + "/root/" + temporary));
+    gt::test::writeFile(file("root/plannings/other.planning.0000abcd.part"), "another member's");
+    // The first refusal tells how many temporaries of ours the folder holds; the next, of the
+    // same folder, tells nothing more (the coach was told once), and a new client of the same
+    // run knows it too.
+    QStringList temporaries;
+    for (const std::optional<std::size_t> held :
+         {std::optional<std::size_t>(2), std::optional<std::size_t>()}) {
+        gt::net::FtpClient client(account());
+        temporaries << gt::net::temporaryPathBeside("plannings/slalom.planning");
+        const auto moved = client.uploadAndMove("new", temporaries.back(), "plannings/slalom.planning");
+        ASSERT_FALSE(moved);
+        EXPECT_TRUE(moved.error().atMove);
+        EXPECT_EQ(moved.error().error.reply, "550 Renaming onto an existing file is not allowed here.");
+        EXPECT_TRUE(moved.error().temporaryLeft);
+        EXPECT_TRUE(moved.error().deleteRefused);
+        EXPECT_EQ(moved.error().temporariesHeld, held);
+        EXPECT_EQ(moved.error().temporaryReply, "550 Delete operation failed.");
+        EXPECT_TRUE(QFile::exists(qdir() + "/root/" + temporaries.back()));
+    }
 
-    // The server mended: the next sweep of this run removes it, whatever its age.
+    // The server mended: the next sweep of this run removes them, whatever their age.
     gt::test::setFtpFaults(control, {});
+    gt::net::FtpClient client(account());
     client.sweepTemporaries("plannings");
-    EXPECT_FALSE(QFile::exists(qdir() + "/root/" + temporary));
+    for (const QString& temporary : temporaries) EXPECT_FALSE(QFile::exists(qdir() + "/root/" + temporary));
     EXPECT_EQ(gt::test::readFile(file("root/plannings/slalom.planning")), "old");
+    // Deleting works there again: a later refusal is told again, with its count.
+    gt::test::setFtpFaults(control, f);
+    const auto again = client.uploadAndMove("new", gt::net::temporaryPathBeside("plannings/slalom.planning"),
+                                            "plannings/slalom.planning");
+    ASSERT_FALSE(again);
+    EXPECT_EQ(again.error().temporariesHeld, std::optional<std::size_t>(2));
+}
+
+// vsftpd breaks off a share of the uploads whose data connection speaks TLS 1.3: every byte
+// taken, then "426 Failure reading network stream." where "226" belongs. Such an upload is sent
+// once more under a new temporary name, from its first byte; what a broken one left is taken away.
+TEST_F(FaultyFtpServer, AnUploadTheServerBreaksOffIsSentOnceMoreUnderANewTemporary) {
+    QByteArray bytes(300000, 'n');
+    for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 19);
+    gt::test::writeFile(file("local.planning"), bytes.toStdString());
+    const struct {
+        const char* why;
+        int breaks;
+        bool fromFile, saved;
+    } rows[] = {
+        {"one break, bytes in memory", 1, false, true},
+        {"one break, a file", 1, true, true},
+        {"two breaks", 2, true, false},
+    };
+    for (const auto& row : rows) {
+        gt::test::writeFile(file("root/plannings/slalom.planning"), "old");
+        gt::test::FtpFaults f;
+        f.file = "slalom.planning";
+        f.breakUploads = row.breaks;
+        gt::test::setFtpFaults(control, f);
+        const int storsBefore = logged("STOR");
+        gt::net::FtpClient client(account());
+        const QString temporary = gt::net::temporaryPathBeside("plannings/slalom.planning");
+        const auto moved = row.fromFile ? client.uploadFileAndMove(qdir() + "/local.planning", temporary,
+                                                                   "plannings/slalom.planning")
+                                        : client.uploadAndMove(bytes, temporary, "plannings/slalom.planning");
+        EXPECT_EQ(bool(moved), row.saved) << row.why;
+        EXPECT_EQ(logged("STOR") - storsBefore, 2) << row.why;
+        // Compared whole, never printed: 300 KB.
+        EXPECT_TRUE(gt::test::readFile(file("root/plannings/slalom.planning")) ==
+                    (row.saved ? bytes.toStdString() : std::string("old")))
+            << row.why;
+        EXPECT_EQ(QDir(qdir() + "/root/plannings").entryList(QDir::Files), QStringList{"slalom.planning"})
+            << row.why;
+        if (moved) continue;
+        EXPECT_EQ(moved.error().error.reply, "426 Failure reading network stream.") << row.why;
+        EXPECT_FALSE(moved.error().temporaryLeft) << row.why;
+    }
 }
 
 TEST_F(FaultyFtpServer, ASweepAsksAboutABoundedNumberOfNamesOldestFirstOnOneConnection) {

@@ -57,13 +57,15 @@ handler.tls_data_required = required == "1"
 listen(FTPServer(("127.0.0.1", 0), handler))
 )";
 // The faulty server: pyftpdlib's handlers with the faults of a control file (JSON). Threaded, so
-// a stalled transfer holds only its own connection.
+// a stalled transfer holds only its own connection. With a certificate, TLS is required.
 const char* const faultyServerScript = R"(
 import json, os, random, sys, time
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, DTPHandler
+from pyftpdlib.handlers import FTPHandler, DTPHandler, TLS_FTPHandler, TLS_DTPHandler
 from pyftpdlib.servers import ThreadedFTPServer
-folder, user, password, control, commands = sys.argv[1:6]
+folder, user, password, control, commands, cert = sys.argv[1:7]
+BaseHandler = TLS_FTPHandler if cert else FTPHandler
+BaseData = TLS_DTPHandler if cert else DTPHandler
 def faults():
     try:
         with open(control) as f:
@@ -101,7 +103,44 @@ class Listing:
 def log_command(line):
     with open(commands, "a") as log:
         log.write(line + "\n")
-class DataHandler(DTPHandler):
+def take_break(f, tls):
+    # The uploads to break off: the first `breakUploads` of the run (counted in a file beside the
+    # control file, which setting the faults removes), or every one spoken at TLS 1.3.
+    if f.get("breakTls13Uploads"):
+        return tls == "TLSv1.3"
+    wanted = f.get("breakUploads", 0)
+    counter = control + ".broken"
+    try:
+        with open(counter) as c:
+            done = int(c.read())
+    except Exception:
+        done = 0
+    if done >= wanted:
+        return False
+    with open(counter, "w") as c:
+        c.write(str(done + 1))
+    return True
+class DataHandler(BaseData):
+    def readable(self):
+        # libcurl starts a data connection's TLS handshake before the transfer command.
+        if cert:
+            return self._ssl_accepting or self._ssl_want_read or BaseData.readable(self)
+        return BaseData.readable(self)
+    def close(self):
+        # As vsftpd answers an upload whose TLS 1.3 data connection it failed to read: every byte
+        # taken, then "426" instead of "226". Decided at the first close, while TLS still speaks.
+        f = faults()
+        path = getattr(self.file_obj, "name", "") if self.receive else ""
+        if self.receive and self.transfer_finished and not hasattr(self, "decided") and concerns(f, path):
+            self.decided = True
+            try:
+                tls = self.socket.get_protocol_version_name() if cert else ""
+            except Exception:
+                tls = ""
+            if take_break(f, tls):
+                self.transfer_finished = False
+                self._resp = ("426 Failure reading network stream.", lambda *a, **k: None)
+        BaseData.close(self)
     def handle_read(self):
         f = faults()
         path = getattr(self.file_obj, "name", "") if self.receive else ""
@@ -112,9 +151,10 @@ class DataHandler(DTPHandler):
             if 0 <= f.get("dropUploadAfter", -1) <= self.tot_bytes_received:
                 self.cmd_channel.close()
                 return
-        DTPHandler.handle_read(self)
-    handle_read_event = handle_read
-class Handler(FTPHandler):
+        BaseData.handle_read(self)
+    if not cert:  # with TLS, the read event also drives the handshake
+        handle_read_event = handle_read
+class Handler(BaseHandler):
     dtp_handler = DataHandler
     def pre_process_command(self, line, cmd, arg):
         log_command(cmd)
@@ -131,7 +171,7 @@ class Handler(FTPHandler):
         if cmd == "DELE" and f.get("refuseDelete") and concerns(f, arg):
             self.respond("550 Delete operation failed.")
             return
-        FTPHandler.pre_process_command(self, line, cmd, arg)
+        BaseHandler.pre_process_command(self, line, cmd, arg)
     def ftp_NLST(self, path):
         f = faults()
         if f.get("holdListingUntil"):
@@ -143,7 +183,7 @@ class Handler(FTPHandler):
                                cmd="NLST")
             log_command("NLST answered")
             return path
-        result = FTPHandler.ftp_NLST(self, path)
+        result = BaseHandler.ftp_NLST(self, path)
         log_command("NLST answered")
         return result
     def ftp_RNTO(self, path):
@@ -152,7 +192,7 @@ class Handler(FTPHandler):
             self._rnfr = None
             self.respond("550 Renaming onto an existing file is not allowed here.")
             return
-        return FTPHandler.ftp_RNTO(self, path)
+        return BaseHandler.ftp_RNTO(self, path)
     def ftp_SIZE(self, path):
         f = faults()
         if f.get("refuseSize") and concerns(f, path):
@@ -161,9 +201,16 @@ class Handler(FTPHandler):
         if f.get("announceSize", -1) >= 0 and concerns(f, path):
             self.respond("213 %d" % f["announceSize"])
             return
-        result = FTPHandler.ftp_SIZE(self, path)
-        if f.get("replaceAfterSize") and concerns(f, path):
-            os.replace(os.path.join(folder, f["replaceAfterSize"]), path)
+        result = BaseHandler.ftp_SIZE(self, path)
+        other = os.path.join(folder, f.get("replaceAfterSize") or "")
+        if f.get("replaceAfterSize") and concerns(f, path) and os.path.exists(other):
+            if f.get("keepReplacing"):
+                # The two files trade places: every read meets another save.
+                os.replace(path, path + ".swap")
+                os.replace(other, path)
+                os.replace(path + ".swap", other)
+            else:
+                os.replace(other, path)
         return result
     def push_dtp_data(self, data, isproducer=False, file=None, cmd=None):
         f = faults()
@@ -174,7 +221,7 @@ class Handler(FTPHandler):
                 data = Limited(data, self, f["dropDownloadAfter"], True)
             elif f.get("shortDownloadAfter", -1) >= 0:
                 data = Limited(data, self, f["shortDownloadAfter"], False)
-        FTPHandler.push_dtp_data(self, data, isproducer, file, cmd)
+        BaseHandler.push_dtp_data(self, data, isproducer, file, cmd)
 class Server(ThreadedFTPServer):
     def handle_accepted(self, sock, addr):
         self.max_cons_per_ip = faults().get("connectionsPerAddress", 0)
@@ -182,6 +229,11 @@ class Server(ThreadedFTPServer):
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, folder, perm="elradfmwMT")
 Handler.authorizer = authorizer
+Handler.dtp_handler = DataHandler
+if cert:
+    Handler.certfile = cert
+    Handler.tls_control_required = True
+    Handler.tls_data_required = True
 listen(Server(("127.0.0.1", 0), Handler))
 )";
 }  // namespace
@@ -206,6 +258,10 @@ void setFtpFaults(const QString& controlFile, const FtpFaults& f) {
     o["listingBytes"] = f.listingBytes;
     o["listingLog"] = f.listingLog;
     o["holdListingUntil"] = f.holdListingUntil;
+    o["keepReplacing"] = f.keepReplacing;
+    o["breakUploads"] = f.breakUploads;
+    o["breakTls13Uploads"] = f.breakTls13Uploads;
+    QFile::remove(controlFile + QStringLiteral(".broken"));
     QSaveFile out(controlFile);
     if (out.open(QIODevice::WriteOnly)) {
         out.write(QJsonDocument(o).toJson());
@@ -216,7 +272,7 @@ void setFtpFaults(const QString& controlFile, const FtpFaults& f) {
 LocalFtpServer::LocalFtpServer(const QString& folder, const QString& user, const QString& password,
                                const Faulty& faulty) {
     start(QString::fromLatin1(faultyServerScript),
-          {folder, user, password, faulty.controlFile, faulty.commandLog});
+          {folder, user, password, faulty.controlFile, faulty.commandLog, faulty.certificateFile});
 }
 
 LocalFtpServer::LocalFtpServer(const QString& folder, const QString& user, const QString& password) {

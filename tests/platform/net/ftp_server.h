@@ -30,6 +30,7 @@ public:
     struct Faulty {
         QString controlFile;
         QString commandLog;
+        QString certificateFile{};  // as Tls's: TLS required; none: plain FTP
     };
 
     LocalFtpServer(const QString& folder, const QString& user, const QString& password);
@@ -62,6 +63,7 @@ struct FtpFaults {
     bool refuseLogin = false;        // "530" to every PASS
     QStringList garbageOn;           // commands on the file answered with a line that is no reply
     QString replaceAfterSize;        // a server file moved onto the file once SIZE on it is answered
+    bool keepReplacing = false;      // ... and the two trade places at every SIZE, not only once
     bool refuseSize = false;         // "502" to SIZE on the file: its size is not known before RETR
     qint64 announceSize = -1;        // SIZE on the file answers this, whatever the file's size
     bool denyDownload = false;       // "550 Permission denied." to RETR of the file
@@ -70,6 +72,8 @@ struct FtpFaults {
     qint64 listingBytes = 0;         // every NLST answers this many bytes of temporary-like names
     QString listingLog;              // where the bytes of such a listing sent so far are written
     QString holdListingUntil;        // every NLST waits (at most 2 minutes) until this file exists
+    int breakUploads = 0;            // the first N uploads of the file get "426" once all arrived
+    bool breakTls13Uploads = false;  // every upload of the file at TLS 1.3 does (vsftpd's fault)
 };
 // The file that a faulty server's commands log names each command in (and "NLST answered").
 // Writes `faults` where the server reads them; default faults: none.
