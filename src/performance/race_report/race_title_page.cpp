@@ -17,7 +17,8 @@ pdf::Page raceTitlePage(const RaceReportContext& c) {
     pdf::Page page = reports::makeTitlePageView();
     page.add(label({100, 500, 400, 200}, QStringLiteral("RACE REPORT"), fonts::systemFont(60)));
     page.add(label({100, 450, 400, 100}, raceEventLine(c), fonts::systemFont(30)));
-    page.add(label({100, 300, 400, 100}, QStringLiteral(" Beta version"), fonts::systemFont(30)));
+    // Above the picture's lower rule, which ran through the line's foot.
+    page.add(label({100, 325, 400, 100}, QStringLiteral(" Beta version"), fonts::systemFont(30)));
     reports::addAthleteLines(page, QString::fromStdString(c.request->athlete.athlete),
                              QString::fromStdString(c.request->athlete.country), c.request->anonymous);
     return page;

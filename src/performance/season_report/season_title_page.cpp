@@ -25,7 +25,8 @@ pdf::Page seasonTitlePage(const SeasonReportInput& input, ReportKind kind) {
     const SeasonTitleTexts t = seasonTitleTexts(input, kind);
     pdf::Page page = reports::makeTitlePageView();
     page.add(label({100, 500, 400, 200}, t.title, fonts::systemFont(60)));
-    page.add(label({100, 300, 400, 100}, t.subtitle, fonts::systemFont(30)));
+    // Above the picture's lower rule, which ran through the line's foot.
+    page.add(label({100, 325, 400, 100}, t.subtitle, fonts::systemFont(30)));
     reports::addAthleteLines(page, t.athlete, t.country, false);
     return page;
 }

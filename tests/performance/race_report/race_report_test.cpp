@@ -101,7 +101,7 @@ TEST(RaceReportFrame, TitlePageNamedOrAnonymous) {
         EXPECT_EQ(title->frame, (pdf::PageRect{100, 500, 400, 200}));
         const pdf::TextItem* beta = page.findText(QStringLiteral(" Beta version"));
         ASSERT_TRUE(beta);
-        EXPECT_EQ(beta->frame, (pdf::PageRect{100, 300, 400, 100}));
+        EXPECT_EQ(beta->frame, (pdf::PageRect{100, 325, 400, 100}));
         EXPECT_EQ(page.findText(QStringLiteral("Athlete: UNKNOWN")) != nullptr, anonymous);
         EXPECT_EQ(page.findText(QStringLiteral("---")) != nullptr, anonymous);
         EXPECT_EQ(page.findText(QStringLiteral("FRA")) != nullptr, !anonymous);

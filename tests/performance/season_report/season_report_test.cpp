@@ -11,6 +11,7 @@
 #include "performance/race_loading.h"
 #include "performance/season_report/season_report.h"
 #include "performance/season_report/season_title_page.h"
+#include "platform/pdf/page_renderer.h"
 #include "scripted_dialogs.h"
 #include "season_fixture.h"
 
@@ -41,6 +42,23 @@ TEST(SeasonReport, FileNames) {
     EXPECT_EQ(seasonReportFileName(in, ReportKind::seasonReview), QStringLiteral("Season report_N.pdf"));
 }
 
+// The heights (points from the page's foot) of the rules a cover picture draws across its
+// middle: rows darker than the paper a few rows above them over most of the page's width.
+std::vector<double> ruleHeights(const QImage& picture) {
+    std::vector<double> heights;
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 8; y < image.height(); ++y) {
+        int darker = 0, looked = 0;
+        for (int x = image.width() / 5; x < image.width() * 4 / 5; x += 4, ++looked) {
+            const QColor here = image.pixelColor(x, y), paper = image.pixelColor(x, y - 8);
+            darker += int(
+                paper.red() + paper.green() + paper.blue() - here.red() - here.green() - here.blue() > 15);
+        }
+        if (darker * 10 >= looked * 8) heights.push_back(pdf::pageHeight * (1 - double(y) / image.height()));
+    }
+    return heights;
+}
+
 TEST(SeasonReport, TitlePageTexts) {
     auto in = inputWith({});
     struct Case {
@@ -64,7 +82,16 @@ TEST(SeasonReport, TitlePageTexts) {
         EXPECT_EQ(title->frame, (pdf::PageRect{100, 500, 400, 200}));
         const pdf::TextItem* subtitle = page.findText(QLatin1String(c.subtitle));
         ASSERT_TRUE(subtitle) << c.subtitle;
-        EXPECT_EQ(subtitle->frame, (pdf::PageRect{100, 300, 400, 100}));
+        // The line's letters end above the cover picture's lower rule.
+        const double foot = subtitle->frame.y + subtitle->frame.height -
+                            pdf::wrappedFieldHeight(subtitle->text, subtitle->font, subtitle->frame.width);
+        int under = 0;
+        for (double rule : ruleHeights(page.background()))
+            if (rule < subtitle->frame.y + subtitle->frame.height && rule > 200) {
+                EXPECT_GT(foot, rule + 1) << c.subtitle << " crossed by the rule at " << rule;
+                ++under;
+            }
+        EXPECT_GT(under, 0) << "the cover's lower rule";
         EXPECT_TRUE(page.findText(QLatin1String(c.athlete))) << c.athlete;
         EXPECT_TRUE(page.findText(QLatin1String(c.country))) << c.country;
     }
