@@ -198,13 +198,13 @@ TEST_F(CrossTakerSaving, TwoWindowsOnDifferentCoursesAskWhichSetUpTheFileKeeps) 
         const char* told;
     } cases[] = {
         {"keep mine", 0, six, six, six,
-         "replaced the file's the session (course set-up) with yours and kept every other change of both"},
+         "replaced the file's course set-up with yours and kept every other change of both"},
         {"keep the file's",
          1,
          eight,
          eight,
          {0, 1, 2, 3, 4, 5, 6, 56, -1, -1, 99},
-         "kept the file's the session (course set-up) instead of yours, and every other change of both"},
+         "kept the file's course set-up instead of yours, and every other change of both"},
         {"cancel", 2, eight, eight, {}, nullptr},
     };
     for (const auto& c : cases) {
@@ -230,8 +230,8 @@ TEST_F(CrossTakerSaving, TwoWindowsOnDifferentCoursesAskWhichSetUpTheFileKeeps) 
         const auto& question = c.told ? dialogs->alerts[dialogs->alerts.size() - 2] : dialogs->alerts.back();
         EXPECT_EQ(
             question.informativeText,
-            shown + QStringLiteral(" was changed in another window too. Both changed the session (course "
-                                   "set-up). Which do you want to keep?"));
+            shown + QStringLiteral(" was changed in another window too. Both changed the session's course "
+                                   "set-up. Which do you want to keep?"));
         EXPECT_EQ(question.buttons, (QStringList{"Keep mine", "Keep the file's", "Cancel"}));
         if (c.told) {
             EXPECT_EQ(

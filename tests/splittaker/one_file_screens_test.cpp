@@ -279,7 +279,7 @@ TEST_F(OneFileScreens, AMemberBothChangedAsksAndEachAnswerDoesWhatItSays) {
         const AlertRequest& asked = dialogs->alerts[alerts];
         EXPECT_EQ(asked.informativeText,
                   QStringLiteral("splits_MK1_H1.gkx was changed in another window too. Both changed the "
-                                 "session (event). Which do you want to keep?"));
+                                 "session's event. Which do you want to keep?"));
         EXPECT_EQ(asked.buttons, (QStringList{QStringLiteral("Keep mine"), QStringLiteral("Keep the file's"),
                                               QStringLiteral("Cancel")}));
         const auto back = onDisk(file);

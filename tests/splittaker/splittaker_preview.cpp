@@ -1,5 +1,7 @@
 // Opens the split taker on a generated clip with two stored runs, for a look at the screen
-// (splittaker_preview [--results] [--help]).
+// (splittaker_preview [--results] [--help] [--forgotten]). With --forgotten the session is saved
+// as splits_MK1_H1.gkx, its data forgotten and a new run of the same category and phase stored;
+// then a second window opens that file, as after the program was killed, and offers the run.
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -7,10 +9,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 
 #include "app/app_state.h"
 #include "app/qt_dialogs.h"
 #include "splittaker/splittakerVC.h"
+#include "support/scripted_dialogs.h"
 #include "support/video_fixture.h"
 
 int main(int argc, char** argv) {
@@ -60,6 +64,28 @@ int main(int argc, char** argv) {
     vc.detailsPUB->setCurrentIndex(pane);
     emit vc.detailsPUB->activated(pane);
     if (args.contains(QStringLiteral("--help"))) vc.toggleQuickHelp();
+    std::unique_ptr<gt::splittakerVC> second;
+    if (args.contains(QStringLiteral("--forgotten"))) {
+        vc.saveB->click();
+        vc.session().splitsfile = dir.filePath(QStringLiteral("splits_MK1_H1.gkx"));
+        vc.saveSplitsFile();
+        auto scripted = std::make_unique<gt::test::ScriptedDialogs>();
+        scripted->answerAlert(0);  // "Yes": forget
+        state.setDialogs(std::move(scripted));
+        vc.forgetAllData();
+        state.setDialogs(std::make_unique<gt::QtDialogs>());
+        vc.athleteCB->setCurrentText(QStringLiteral("Cara Probe"));
+        vc.phaseCB->setCurrentText(QStringLiteral("H1"));
+        press(Qt::Key_S);
+        press(Qt::Key_D, 6);
+        press(Qt::Key_S);
+        vc.saveB->click();
+        second = std::make_unique<gt::splittakerVC>();
+        second->move(vc.x() + 200, vc.y() + 120);
+        second->show();
+        second->session().splitsfile = dir.filePath(QStringLiteral("splits_MK1_H1.gkx"));
+        QTimer::singleShot(500, second.get(), [&] { second->loadSplitsFile(true, false); });
+    }
     QTimer::singleShot(60000, &app, &QApplication::quit);
     return app.exec();
 }

@@ -14,11 +14,13 @@ std::string nameOf(const std::filesystem::path& file) {
     return file.filename().string();
 }
 
-// "SMITH H1 (section times, tags)" per run, in the order the conflicts came.
-std::vector<std::string> conflictGroups(const std::vector<MergeConflict>& conflicts) {
+// "SMITH H1 (section times, tags)" per run, `session` + "event" for the session, in the order
+// the conflicts came.
+std::vector<std::string> conflictGroups(const std::vector<MergeConflict>& conflicts,
+                                        const std::string& session) {
     std::vector<std::pair<std::string, std::string>> groups;
     for (const auto& c : conflicts) {
-        const std::string who = c.run.empty() ? std::string("the session") : c.run;
+        const std::string who = c.run;
         auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == who; });
         if (it == groups.end())
             groups.emplace_back(who, c.member);
@@ -26,7 +28,8 @@ std::vector<std::string> conflictGroups(const std::vector<MergeConflict>& confli
             it->second += ", " + c.member;
     }
     std::vector<std::string> out;
-    for (const auto& [who, members] : groups) out.push_back(who + " (" + members + ")");
+    for (const auto& [who, members] : groups)
+        out.push_back(who.empty() ? session + members : who + " (" + members + ")");
     return out;
 }
 
@@ -113,12 +116,12 @@ std::string mergedMessage(const std::filesystem::path& file, const std::vector<s
 
 std::string mergedMessage(const std::filesystem::path& file, const std::vector<MergeConflict>& answered,
                           std::optional<ConflictAnswer> answer) {
-    return mergedMessage(file, conflictGroups(answered), answer, "in another window");
+    return mergedMessage(file, conflictGroups(answered, ""), answer, "in another window");
 }
 
 std::string conflictQuestion(const std::filesystem::path& file, const std::vector<MergeConflict>& conflicts) {
     return nameOf(file) + " was changed in another window too. Both changed " +
-           listed(conflictGroups(conflicts), " runs") + ". Which do you want to keep?";
+           listed(conflictGroups(conflicts, "the session's "), " runs") + ". Which do you want to keep?";
 }
 
 }  // namespace gt

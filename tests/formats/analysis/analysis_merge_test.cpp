@@ -446,7 +446,7 @@ TEST_F(GuardedSaveTest, AConflictAsksOnceAndEachAnswerDoesWhatItSays) {
     }
     EXPECT_EQ(conflictQuestion(path, {{"JONES H1", "section times"}, {"", "event"}, {"JONES H1", "tags"}}),
               "splits_MK1_H1.gkx was changed in another window too. Both changed JONES H1 (section times, "
-              "tags); the session (event). Which do you want to keep?");
+              "tags); the session's event. Which do you want to keep?");
 }
 
 TEST_F(GuardedSaveTest, AChangedFileThatCannotBeReadIsLeftAsItIs) {
