@@ -21,6 +21,7 @@
 #include "boatmotion/analyzer/session_export.h"
 #include "boatmotion/sprinttest/sprint_computation.h"
 #include "core/log.h"
+#include "core/raw_file_writes.h"
 #include "kit/boatmotion/recording_reader.h"
 
 namespace {

@@ -32,6 +32,7 @@
 #include "app/app_state.h"
 #include "bench_stats.h"
 #include "core/atomic_file.h"
+#include "core/raw_file_writes.h"
 #include "platform/media/clip_cutter.h"
 #include "platform/media/media_asset.h"
 #include "platform/media/recording_start.h"

@@ -47,6 +47,7 @@
 #include "analyzer/sessions/run_list_builders.h"
 #include "bench_stats.h"
 #include "core/atomic_file.h"
+#include "core/raw_file_writes.h"
 #include "mixed_session_file.h"
 #include "records/analysis/run_analysis.h"
 #include "records/coding/check.h"

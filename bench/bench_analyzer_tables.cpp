@@ -15,6 +15,7 @@
 #include "analyzer/tables/mark_autosave.h"
 #include "analyzer/tables/table_columns.h"
 #include "core/atomic_file.h"
+#include "core/raw_file_writes.h"
 #include "records/coding/coding.h"
 
 namespace {

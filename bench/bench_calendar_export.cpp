@@ -16,6 +16,7 @@ extern "C" {
 }
 
 #include "core/atomic_file.h"
+#include "core/raw_file_writes.h"
 #include "planning/calendar/ics_export.h"
 
 namespace {

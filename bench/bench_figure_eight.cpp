@@ -21,6 +21,7 @@
 #include "bench_boatmotion_common.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
+#include "core/raw_file_writes.h"
 #include "formats/analysis/analysis.h"
 #include "physical_tests/eight/eight_analyzer.h"
 #include "physical_tests/eight/eight_models.h"

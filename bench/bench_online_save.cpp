@@ -24,6 +24,7 @@
 
 #include "bench_stats.h"
 #include "core/atomic_file.h"
+#include "core/raw_file_writes.h"
 #include "ftp_server.h"
 #include "large_planning.h"
 #include "planning/online/online_save_server.h"

@@ -13,6 +13,7 @@
 
 #include "app/app_state.h"
 #include "core/atomic_file.h"
+#include "core/raw_file_writes.h"
 #include "large_planning.h"
 #include "planning/planning_files.h"
 #include "planning/ui/planningVC.h"

@@ -16,6 +16,7 @@
 #include "analysis_tree.h"
 #include "app/app_state.h"
 #include "core/atomic_file.h"
+#include "core/raw_file_writes.h"
 #include "formats/sessions/sessions.h"
 #include "platform/charts/pie_chart.h"
 #include "sessions/export_job.h"

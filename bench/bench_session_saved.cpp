@@ -25,6 +25,7 @@
 #include "app/app_state.h"
 #include "app/session_index/session_index.h"
 #include "core/atomic_file.h"
+#include "core/raw_file_writes.h"
 #include "formats/sessions/sessions.h"
 #include "records/coding/coding.h"
 #include "sessions/sessionVC.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/atomic_file.h"
+#include "core/raw_file_writes.h"
 #include "records/coding/coding.h"
 #include "records/sensors/boat_motion_recording.h"
 

@@ -24,6 +24,12 @@ set(GT_LAYER_RULES
 set(GT_LAYER_EXCEPTIONS
 )
 
+# The layers compiled with GT_RAW_FILE_WRITES, so the only ones that can include
+# core/raw_file_writes.h: core holds the two writers built on it, the guarded save of a document
+# (guarded_rewrite.h) and the output writer (output_file.h). Every other library writes through
+# those two; a raw write there stops the build at the include.
+set(GT_RAW_WRITE_LAYERS core)
+
 set(GT_BASE_LAYERS core records formats platform)
 set(GT_SHARED_LAYERS ${GT_BASE_LAYERS} kit app reports)
 

@@ -18,6 +18,7 @@
 #include "app/app_state.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/offer_file.h"
+#include "app/helpers/share_copies.h"
 #include "app/helpers/written_file.h"
 #include "core/file_urls.h"
 #include "core/log.h"
@@ -217,7 +218,7 @@ void mainAnalyzerVC::AirDropPicture() {
         return;
     }
     if (!writePicture(splitsTablePicture(), path)) return;
-    offerFile(path);
+    offerSharedCopy(path, SharedCopyLasts::untilSystemClearsIt);
 }
 
 // ---- the session's files ---------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include "app/dialogs.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/offer_file.h"
+#include "app/helpers/share_copies.h"
 #include "app/helpers/written_file.h"
 #include "core/log.h"
 #include "kit/playback/mode_badge.h"
@@ -422,7 +423,7 @@ void mainAnalyzerVC::shareSessionReport(bool trainingResults) {
     const AnalyzerState& st = state_;
     if (!st.currentGKXdata) return;
     Dialogs& dialogs = appState().dialogs();
-    if (!shareDir_) shareDir_ = std::make_unique<QTemporaryDir>();
+    if (!shareDir_) shareDir_ = makeShareFolder();
     if (!shareDir_->isValid()) {
         dialogs.message(QStringLiteral("Failed!"), shareDir_->errorString());
         return;
@@ -439,7 +440,7 @@ void mainAnalyzerVC::shareSessionReport(bool trainingResults) {
         dialogs.message(QStringLiteral("Failed!"), written.error());
         return;
     }
-    offerFile(path);
+    offerSharedCopy(path, SharedCopyLasts::untilWindowCloses);
 }
 
 void mainAnalyzerVC::flipvideo() {

@@ -1,4 +1,5 @@
 #include "core/atomic_file.h"
+#include "core/raw_file_writes.h"
 
 #include "core/byte_sizes.h"
 #include "core/regular_file.h"

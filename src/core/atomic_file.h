@@ -1,8 +1,9 @@
 #pragma once
-// Every file the program writes goes through writeFileAtomically: the bytes land in a
-// temporary file in the same folder, which then replaces the target in one rename. A crash or
-// a full disk leaves the old file or the new one, never a torn one. Paths are bytes all the way
-// down: a file name need not be UTF-8.
+// Files read whole, the errors of every file write and the no-replace rename. The bytes of every
+// file the program writes land through writeFileAtomically (core/raw_file_writes.h), which only
+// the document and output writers reach: a screen or tool writes a document through its guarded
+// save (core/guarded_rewrite.h) and an output through writeOutputFile (core/output_file.h).
+// Paths are bytes all the way down: a file name need not be UTF-8.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,18 +24,10 @@ struct FileError {
 // "the disk is full": the one reason every writer gives for it.
 std::string systemErrorText(int error);
 
-// The temporary file is "<name>.gt-XXXXXX.tmp" beside the target, locked while it is written.
-// Every write first removes older temporaries of the same target that no live writer holds (a
-// program killed between the write and the rename leaves one behind), and the first write of
-// a run into a folder removes the temporaries of any target there that an earlier run left. The target keeps
-// its permissions; a link is followed and its target replaced.
-Expected<void, FileError> writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-
-// writeFileAtomically for bytes still being made while the file is written: `next` gives the
-// pieces in order, each valid until the following call, and nothing after the last one. A piece
-// that cannot be made gives its reason instead; the target is then left as it was.
+// Bytes still being made while the file is written: the pieces in order, each valid until the
+// following call, and nothing after the last one. A piece that cannot be made gives its reason
+// instead; the target is then left as it was.
 using BytePieces = std::function<Expected<std::optional<std::string_view>, std::string>()>;
-Expected<void, FileError> writeFileAtomically(const std::filesystem::path& path, const BytePieces& next);
 
 // True for a name writeFileAtomically gives its temporary files for `target` ("a.gkx.gt-x1Y2z3.tmp").
 bool isAtomicWriteTemporary(std::string_view name, std::string_view target);

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "core/raw_file_writes.h"
+
 namespace gt {
 
 namespace {
@@ -25,11 +27,23 @@ void test_hooks::setAfterGuardedRead(AfterGuardedRead hook) {
     afterRead() = std::move(hook);
 }
 
-Expected<void, std::string> writeBytes(const std::filesystem::path& file, std::string_view bytes) {
-    if (auto written = writeFileAtomically(file, bytes); !written)
+Expected<void, std::string> GuardedTarget::write(std::string_view bytes) const {
+    if (auto written = writeFileAtomically(file_, bytes); !written)
         return Unexpected(std::move(written.error().reason));
     return {};
 }
+
+Expected<void, std::string> GuardedTarget::write(const BytePieces& next) const {
+    if (auto written = writeFileAtomically(file_, next); !written)
+        return Unexpected(std::move(written.error().reason));
+    return {};
+}
+
+// The loop itself, a friend of GuardedTarget so that no other code can make one.
+struct GuardedRewriteLoop {
+    static Expected<RewriteDone, std::string> run(const std::filesystem::path& file,
+                                                  const GuardedRewrite& steps);
+};
 
 std::string keptChangingText(const std::filesystem::path& file) {
     return nameOf(file) + " kept changing while it was saved, so nothing was written over it.";
@@ -37,6 +51,11 @@ std::string keptChangingText(const std::filesystem::path& file) {
 
 Expected<RewriteDone, std::string> rewriteGuarded(const std::filesystem::path& file,
                                                   const GuardedRewrite& steps) {
+    return GuardedRewriteLoop::run(file, steps);
+}
+
+Expected<RewriteDone, std::string> GuardedRewriteLoop::run(const std::filesystem::path& file,
+                                                           const GuardedRewrite& steps) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         RewritePass pass{identityOf(file), attempt};
         if (!pass.before) {
@@ -49,7 +68,8 @@ Expected<RewriteDone, std::string> rewriteGuarded(const std::filesystem::path& f
         if (*decided == RewriteDecision::keep) return RewriteDone{false, pass.before, pass.before};
         if (afterRead()) afterRead()(file);
         if (identityOf(file) != pass.before) continue;  // written again meanwhile: change what it wrote
-        if (auto written = steps.write(); !written) return Unexpected(std::move(written.error()));
+        if (auto written = steps.write(GuardedTarget(file)); !written)
+            return Unexpected(std::move(written.error()));
         return RewriteDone{true, pass.before, steps.identityAfter ? identityOf(file) : std::nullopt};
     }
     return Unexpected(keptChangingText(file));
@@ -63,7 +83,7 @@ Expected<RewriteDone, std::string> replaceIfUnchanged(const std::filesystem::pat
                                          return Unexpected(changedText);
                                      return RewriteDecision::write;
                                  },
-                                 [&] { return writeBytes(file, bytes); }});
+                                 [&](const GuardedTarget& to) { return to.write(bytes); }});
 }
 
 Expected<RewriteDone, std::string> rewriteFileGuarded(const std::filesystem::path& file, const FileKind& kind,
@@ -81,7 +101,32 @@ Expected<RewriteDone, std::string> rewriteFileGuarded(const std::filesystem::pat
                                      next = std::move(*changed);
                                      return next ? RewriteDecision::write : RewriteDecision::keep;
                                  },
-                                 [&] { return writeBytes(file, *next); }});
+                                 [&](const GuardedTarget& to) { return to.write(*next); }});
+}
+
+ChosenFile chosenFile(std::filesystem::path file) {
+    auto shown = identityOf(file);
+    return {std::move(file), std::move(shown)};
+}
+
+bool isSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    const bool same = std::filesystem::equivalent(a, b, ec);
+    return !ec && same;
+}
+
+std::string changedSinceChosenText(const std::filesystem::path& file) {
+    return nameOf(file) + " changed after it was chosen, so nothing was written over it.";
+}
+
+Expected<RewriteDone, std::string> writeChosenFile(const ChosenFile& chosen, std::string_view bytes) {
+    return rewriteGuarded(chosen.file,
+                          {[&](const RewritePass& pass) -> Expected<RewriteDecision, std::string> {
+                               if (pass.before != chosen.shown)
+                                   return Unexpected(changedSinceChosenText(chosen.file));
+                               return RewriteDecision::write;
+                           },
+                           [&](const GuardedTarget& to) { return to.write(bytes); }});
 }
 
 }  // namespace gt

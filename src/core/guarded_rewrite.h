@@ -30,12 +30,27 @@ enum class RewriteDecision {
     keep,   // leave the file as it is (nothing changed, or the coach cancelled)
 };
 
+// The file a guarded rewrite writes, handed to its write step once the file is known to be the
+// one read: the only way a document is written. Made by rewriteGuarded alone.
+class GuardedTarget {
+public:
+    const std::filesystem::path& file() const { return file_; }
+    // Writes the file atomically, failing with the system's reason.
+    Expected<void, std::string> write(std::string_view bytes) const;
+    Expected<void, std::string> write(const BytePieces& next) const;
+
+private:
+    explicit GuardedTarget(const std::filesystem::path& file) : file_(file) {}
+    const std::filesystem::path& file_;
+    friend struct GuardedRewriteLoop;
+};
+
 struct GuardedRewrite {
     // Reads the file as it is now and makes what is to be written from it. An error ends the
     // save with nothing written.
     std::function<Expected<RewriteDecision, std::string>(const RewritePass&)> prepare;
-    // Writes what the last prepare made, atomically (writeFileAtomically).
-    std::function<Expected<void, std::string>()> write;
+    // Writes what the last prepare made, through the target.
+    std::function<Expected<void, std::string>(const GuardedTarget&)> write;
     // Whether RewriteDone::identity is wanted: taking it hashes the whole file once more.
     bool identityAfter = false;
 };
@@ -50,10 +65,6 @@ struct RewriteDone {
 // cannot be looked at is refused before anything is read. The reason when nothing was written.
 Expected<RewriteDone, std::string> rewriteGuarded(const std::filesystem::path& file,
                                                   const GuardedRewrite& steps);
-
-// The write step of a rewrite that writes bytes: writeFileAtomically, failing with the system's
-// reason.
-Expected<void, std::string> writeBytes(const std::filesystem::path& file, std::string_view bytes);
 
 // For files read and written as bytes: `change` gets the bytes of the file (none when it is not
 // there) and gives the bytes to write, or none to leave the file as it is.
@@ -71,6 +82,25 @@ Expected<RewriteDone, std::string> replaceIfUnchanged(const std::filesystem::pat
 
 // "<name> kept changing while it was saved, so nothing was written over it."
 std::string keptChangingText(const std::filesystem::path& file);
+
+// A file a save panel gave, as it was when the coach chose it. The panel asked before it let an
+// existing file be chosen, so what may be replaced is that file as it was then; a name that was
+// free may only be taken while it still is.
+struct ChosenFile {
+    std::filesystem::path file;
+    std::optional<FileIdentity> shown;  // none: nothing was there
+};
+ChosenFile chosenFile(std::filesystem::path file);
+
+// True when the two paths name one file (through a link or another spelling too).
+bool isSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Writes `bytes` as the chosen file, only while it is still as chosen; otherwise
+// changedSinceChosenText and nothing written.
+Expected<RewriteDone, std::string> writeChosenFile(const ChosenFile& chosen, std::string_view bytes);
+
+// "<name> changed after it was chosen, so nothing was written over it."
+std::string changedSinceChosenText(const std::filesystem::path& file);
 
 namespace test_hooks {
 // Called with the file after each read and change of a guarded rewrite, just before the

@@ -76,15 +76,13 @@ Expected<CrossSaved, CrossSaveError> saveCrossFile(const CrossSaveRequest& reque
                    saved.block = record.crossracedata;
                    return RewriteDecision::write;
                },
-               [&]() -> Expected<void, std::string> {
+               [&](const GuardedTarget& to) -> Expected<void, std::string> {
                    auto bytes = encodeDocument(record);
                    if (!bytes) {
                        failure = CrossSaveError::unencodable;
                        return Unexpected(bytes.error().message());
                    }
-                   if (auto written = writeFileAtomically(file, *bytes); !written)
-                       return Unexpected(written.error().reason);
-                   return {};
+                   return to.write(*bytes);
                }});
     if (!done) return Unexpected(CrossSaveError{failure, done.error()});
     return saved;

@@ -162,7 +162,7 @@ void writeCategoryFile(const fs::path& file, const RowFolder& folder,
                    bytes = std::move(*encoded);
                    return RewriteDecision::write;
                },
-               [&] { return writeBytes(file, bytes); }});
+               [&](const GuardedTarget& to) { return to.write(bytes); }});
     if (!done) {
         writeLine(prep.console, unreadable ? done.error() : "Failed to create file\n" + done.error());
         (unreadable ? prep.unreadable : prep.notWritten)

@@ -72,7 +72,7 @@ Expected<RecordSave<T>, std::string> saveRecordOverRead(const RecordSaveRequest<
                            bytes = std::move(*encoded);
                            return RewriteDecision::write;
                        },
-                       [&] { return writeBytes(request.file, bytes); }});
+                       [&](const GuardedTarget& to) { return to.write(bytes); }});
     if (!done) return Unexpected(std::move(done.error()));
     result.written = done->written;
     return result;

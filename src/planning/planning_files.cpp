@@ -179,12 +179,12 @@ Expected<void, EncodeError> encodePlanningInOrder(const planningdatac_v6& planni
     return {};
 }
 
-Expected<void, PlanningFileError> writePlanningFile(const std::filesystem::path& file,
+Expected<void, PlanningFileError> writePlanningFile(const ChosenFile& file,
                                                     const planningdatac_v6& planning) {
     auto json = encodePlanning(planning);
     if (!json) return Unexpected(PlanningFileError{json.error().message()});
-    auto written = writeFileAtomically(file, *json);
-    if (!written) return Unexpected(PlanningFileError{written.error().reason});
+    auto written = writeChosenFile(file, *json);
+    if (!written) return Unexpected(PlanningFileError{std::move(written.error())});
     return {};
 }
 
@@ -219,7 +219,7 @@ Expected<PlanningSave, PlanningFileError> savePlanningOverRead(const PlanningSav
                    bytes = std::move(*json);
                    return RewriteDecision::write;
                },
-               [&] { return writeBytes(file, bytes); }});
+               [&](const GuardedTarget& to) { return to.write(bytes); }});
     if (!done) return Unexpected(PlanningFileError{done.error()});
     result.written = done->written;
     if (merged) result.planning = std::move(*merged);

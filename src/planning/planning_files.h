@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/expected.h"
+#include "core/guarded_rewrite.h"
 #include "formats/analysis/analysis_merge.h"
 #include "records/coding/coding.h"
 #include "records/planning/planning_records.h"
@@ -42,10 +43,9 @@ Expected<void, EncodeError> encodePlanningInOrder(const planningdatac_v6& planni
 // or written (none: nothing was, so only an empty planning has nothing to save).
 bool isStoredPlanning(const planningdatac_v6& current, const planningdatac_v6* stored);
 
-// The planning encoded and written in one atomic write, replacing whatever the file held (a
-// file the coach chose to replace).
-Expected<void, PlanningFileError> writePlanningFile(const std::filesystem::path& file,
-                                                    const planningdatac_v6& planning);
+// The planning encoded and written as a file a save panel chose, in one atomic write, only over
+// that file as it was chosen (writeChosenFile). The file in use is saved by savePlanningOverRead.
+Expected<void, PlanningFileError> writePlanningFile(const ChosenFile& file, const planningdatac_v6& planning);
 
 // A save over a planning file that may have changed since it was read.
 struct PlanningSaveRequest {

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "core/atomic_file.h"
+#include "core/guarded_rewrite.h"
 #include "core/log.h"
 
 namespace gt::report {
@@ -20,16 +20,16 @@ splittakerdata031 withHeader(splittakerdata031 record, const HeaderEdit& h, doub
     return record;
 }
 
-Expected<void, ExportError> writeReport(const std::filesystem::path& file, const splittakerdata031& record) {
+Expected<void, ExportError> writeReport(const ChosenFile& file, const splittakerdata031& record) {
     auto bytes = encodeDocument(record);
     if (!bytes) {
         log("Could not encode the report: " + bytes.error().message());
         return Unexpected(ExportError{bytes.error().message()});
     }
-    auto written = writeFileAtomically(file, *bytes);
+    auto written = writeChosenFile(file, *bytes);
     if (!written) {
-        log("Could not write " + file.string() + ": " + written.error().reason);
-        return Unexpected(ExportError{written.error().reason});
+        log("Could not write " + file.file.string() + ": " + written.error());
+        return Unexpected(ExportError{written.error()});
     }
     return {};
 }

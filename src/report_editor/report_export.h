@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/expected.h"
+#include "core/guarded_rewrite.h"
 #include "records/analysis/splittakerdata031.h"
 #include "report_editor/report_state.h"
 
@@ -25,9 +26,9 @@ splittakerdata031 withHeader(splittakerdata031 record, const HeaderEdit& header,
 struct ExportError {
     std::string reason;
 };
-// Encodes the record and replaces `file` with it in one rename; the file keeps its bytes when
-// anything fails.
-Expected<void, ExportError> writeReport(const std::filesystem::path& file, const splittakerdata031& record);
+// Encodes the record and writes it as the chosen file in one rename, only over that file as it
+// was chosen (writeChosenFile); the file keeps its bytes when anything fails.
+Expected<void, ExportError> writeReport(const ChosenFile& file, const splittakerdata031& record);
 
 // Export through the save guard: `record` written only over the file that was read, the changes
 // made to that file meanwhile kept; the snapshot follows the written file. The outcome, or why

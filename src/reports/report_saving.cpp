@@ -5,9 +5,9 @@
 #include <QFileInfo>
 
 #include "app/app_state.h"
-#include "core/atomic_file.h"
 #include "core/file_names.h"
 #include "core/log.h"
+#include "core/output_file.h"
 #include "platform/pdf/pdf_document.h"
 
 namespace gt::reports {
@@ -36,7 +36,7 @@ SaveOutcome saveReport(std::string_view bytes, const QString& folder, const QStr
         target = *chosen;
     }
     const auto written =
-        writeFileAtomically(std::filesystem::path(QFile::encodeName(target).toStdString()), bytes);
+        writeOutputFile(std::filesystem::path(QFile::encodeName(target).toStdString()), bytes);
     if (!written) {
         const QString reason = QString::fromStdString(written.error().path + ": " + written.error().reason);
         log(QStringLiteral("Could not write ") + target + QStringLiteral(": ") + reason);

@@ -1,8 +1,8 @@
 #include "selection/selection_csv.h"
 
-#include "core/atomic_file.h"
 #include "core/file_names.h"
 #include "core/log.h"
+#include "core/output_file.h"
 #include "core/values.h"
 #include "formats/rewrite_in_place.h"
 
@@ -32,7 +32,7 @@ CsvExportOutcome writeSelectionCsvFiles(const selectionracesStruct_v3& series,
     CsvExportOutcome outcome;
     for (const srCategoryStruct_v3& category : series.categories) {
         const std::filesystem::path file = folder / selectionCsvFileName(category.cat);
-        if (auto ok = writeFileAtomically(file, selectionCsvText(category, series.races)); !ok) {
+        if (auto ok = writeOutputFile(file, selectionCsvText(category, series.races)); !ok) {
             const std::string reason = describeFileError(ok.error());
             log("Failed to create file");
             log(reason);

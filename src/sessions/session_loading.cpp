@@ -5,6 +5,7 @@
 #include <numeric>
 #include <set>
 
+#include "core/share_folder.h"
 #include "sessions/watched_marks.h"
 
 namespace gt {
@@ -37,7 +38,9 @@ SessionFolderLoad loadSessionFolders(const std::vector<fs::path>& folders,
                                      const std::vector<double>& watchedDates,
                                      const SessionLoadProgress& progress) {
     SessionFolderLoad out;
-    const std::vector<fs::path> files = sessionFilesOf(folders);
+    std::vector<fs::path> files = sessionFilesOf(folders);
+    // Copies made for sharing are no sessions, whichever folder they were found in.
+    std::erase_if(files, [](const fs::path& file) { return isInShareFolder(file); });
     out.filesFound = files.size();
     if (progress.listed) progress.listed(files.size());
 

@@ -1,6 +1,6 @@
 #include "splittaker/splits_pdf.h"
 
-#include "core/atomic_file.h"
+#include "core/output_file.h"
 #include "platform/pdf/page_renderer.h"
 #include "platform/pdf/pdf_document.h"
 #include "reports/report_values.h"
@@ -139,7 +139,7 @@ Expected<void, std::string> writeRaceReportPdf(const splittakerdata031& record, 
     const QByteArray bytes = raceReportPdf(record);
     if (bytes.isEmpty()) return Unexpected(std::string("the report could not be drawn"));
     const auto written =
-        writeFileAtomically(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+        writeOutputFile(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
     if (!written) return Unexpected(written.error().reason);
     return {};
 }

@@ -14,6 +14,7 @@
 
 #include "app/session_index/splits_file_target.h"
 #include "app/view_controller.h"
+#include "core/guarded_rewrite.h"
 #include "formats/analysis/analysis_save_guard.h"
 #include "kit/official_results/official_documents.h"
 #include "records/analysis/splittakerdata031.h"
@@ -194,7 +195,10 @@ private:
     void setSaveStatus(const QString& status);
     void autosaveSplits();
     bool checkGates();
+    // Writes the whole record as the file is now (an autosave, a copy) or, given a chosen file,
+    // only over that file as the coach agreed to replace it.
     bool writeAnalysisFile(const QString& path, const splittakerdata031& record, bool showFailure);
+    bool writeAnalysisFile(const ChosenFile& target, const splittakerdata031& record, bool showFailure);
     // The save of the session's own file: only over the file it read, the changes of other
     // windows kept (analysis_save_guard.h).
     enum class SessionWrite { written, failed, cancelled };

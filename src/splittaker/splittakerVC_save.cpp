@@ -16,12 +16,15 @@
 #include "app/app_state.h"
 #include "app/helpers/keep_which.h"
 #include "app/helpers/offer_file.h"
+#include "app/helpers/share_copies.h"
 #include "app/preferences/preferences.h"
 #include "app/session_index/session_browser.h"
 #include "app/session_index/session_index.h"
 #include "core/atomic_file.h"
 #include "core/file_names.h"
+#include "core/guarded_rewrite.h"
 #include "core/log.h"
+#include "core/output_file.h"
 #include "formats/analysis/analysis.h"
 #include "formats/analysis/current_analysis_file.h"
 #include "kit/official_results/results_matching.h"
@@ -75,6 +78,12 @@ void splittakerVC::setSaveStatus(const QString& status) {
 
 bool splittakerVC::writeAnalysisFile(const QString& path, const splittakerdata031& record,
                                      bool showFailureAlert) {
+    return writeAnalysisFile(chosenFile(path.toStdString()), record, showFailureAlert);
+}
+
+bool splittakerVC::writeAnalysisFile(const ChosenFile& target, const splittakerdata031& record,
+                                     bool showFailureAlert) {
+    const QString path = QString::fromStdString(target.file.string());
     const auto encoded = encodeDocument(record);
     if (!encoded) {
         const QString reason = QStringLiteral("The analysis could not be encoded (%1: %2)")
@@ -85,9 +94,9 @@ bool splittakerVC::writeAnalysisFile(const QString& path, const splittakerdata03
             gt::log("Failed to create file"), gt::log(reason);
         return false;
     }
-    const auto written = writeFileAtomically(path.toStdString(), *encoded);
+    const auto written = writeChosenFile(target, *encoded);
     if (!written) {
-        const QString reason = q(written.error().reason);
+        const QString reason = q(written.error());
         if (showFailureAlert)
             showFailure(QStringLiteral("The file could not be written: ") + path, reason);
         else
@@ -323,7 +332,12 @@ void splittakerVC::saveSplitsIntoVideoFolder() {
     const std::string firstPhase = session_.athletesdata.front().phase;
     const QString target = renamedSplitsFile(chosen->first() + QStringLiteral("/x"),
                                              categoryCB->currentText().toStdString(), firstPhase);
-    if (QFileInfo::exists(target)) {
+    // The session's own file chosen again is its save: runs another window wrote there stay.
+    const bool inUse =
+        session_.splitsfile && isSameFile(target.toStdString(), session_.splitsfile->toStdString());
+    // Another file is replaced only as the question showed it.
+    const ChosenFile shown = chosenFile(target.toStdString());
+    if (!inUse && shown.shown) {
         const int answer = dialogs().alert(
             {QStringLiteral("Careful!"),
              QStringLiteral(
@@ -337,9 +351,10 @@ void splittakerVC::saveSplitsIntoVideoFolder() {
     const auto record = collectSplitsData(session_, sessionHeader(), nowSince2001());
     // The coach chose this folder and agreed to replace a file there: the session's copy is written.
     QStringList written;
-    const bool saved = writeAnalysisFile(*session_.splitsfile, record, true);
+    const bool saved = inUse ? writeSessionFile(target, record) == SessionWrite::written
+                             : writeAnalysisFile(shown, record, true);
     if (saved) {
-        rememberWritten(*session_.splitsfile, record);
+        if (!inUse) rememberWritten(*session_.splitsfile, record);
         written << QFileInfo(target).fileName();
         setSaveStatus(QStringLiteral("Saved"));
         // The copy kept while the session had no file is not offered again once it is saved.
@@ -379,7 +394,7 @@ splittakerVC::Extras splittakerVC::writeExtras(const QString& analysisPath) {
 
 bool splittakerVC::writeSplitsCSV(const QString& path) {
     const std::string text = splitsCSV(session_.athletesdata, session_.totalsplits);
-    const auto written = writeFileAtomically(path.toStdString(), text);
+    const auto written = writeOutputFile(path.toStdString(), text);
     if (!written)
         showFailure(QStringLiteral("The CSV table could not be written: ") + path, q(written.error().reason));
     return bool(written);
@@ -592,7 +607,8 @@ void splittakerVC::createSplitsFileFromFolder(const QString& folder) {
     session_.totalsplits = 1;
     applySplitCount();
     const QString target = QDir(folder).filePath(QLatin1String(folderSessionFileName));
-    if (QFileInfo::exists(target)) {
+    const ChosenFile shown = chosenFile(target.toStdString());  // replaced only as the question showed it
+    if (shown.shown) {
         const int answer = dialogs().alert(
             {QStringLiteral("Careful!"),
              QStringLiteral(
@@ -602,7 +618,7 @@ void splittakerVC::createSplitsFileFromFolder(const QString& folder) {
     }
     const auto record = folderSessionRecord(session_, sessionHeader(), nowSince2001());
     session_.splitsfile = target;
-    if (writeAnalysisFile(target, record, true)) {
+    if (writeAnalysisFile(shown, record, true)) {
         rememberWritten(target, record);
         setSaveStatus(QStringLiteral("Saved"));
     }
@@ -626,7 +642,7 @@ void splittakerVC::toggleCustomExportPane() {
 
 void splittakerVC::exportCustomSelection() {
     if (!checkGates()) return;
-    if (!exportDir_) exportDir_ = std::make_unique<QTemporaryDir>();
+    if (!exportDir_) exportDir_ = makeShareFolder();
     if (!exportDir_->isValid()) {
         showFailure(QStringLiteral("The export folder could not be made."), exportDir_->errorString());
         return;
@@ -641,7 +657,7 @@ void splittakerVC::exportCustomSelection() {
     const QString path = exportDir_->filePath(name);
     const auto record = customExportRecord(session_, sessionHeader(), nowSince2001());
     if (!writeAnalysisFile(path, record, true)) return;
-    offerFile(path);
+    offerSharedCopy(path, SharedCopyLasts::untilWindowCloses);
 }
 
 }  // namespace gt

@@ -18,6 +18,7 @@
 #include "app/qt_dialogs.h"
 #include "core/atomic_file.h"
 #include "core/folder_walk.h"
+#include "core/raw_file_writes.h"
 #include "platform/media/recording_start.h"
 #include "records/coding/coding.h"
 #include "records/sensors/boat_motion_defaults.h"

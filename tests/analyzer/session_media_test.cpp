@@ -467,7 +467,17 @@ TEST(AnalysisFileBytes, ALargeRecordEncodedSideBySideGivesTheSameBytes) {
 // Written while its athletes are still being encoded, the file holds encodeDocument's bytes, for
 // a large record and a small one; a value that cannot be encoded writes nothing, keeps the old
 // file and names the value.
-class AnalysisFileWrite : public test::TempDirTest {};
+class AnalysisFileWrite : public test::TempDirTest {
+protected:
+    // The whole record written over whatever the file holds.
+    Expected<RewriteDone, std::string> writeOver(const fs::path& target, const splittakerdata031& record) {
+        return rewriteGuarded(target,
+                              {[](const RewritePass&) -> Expected<RewriteDecision, std::string> {
+                                   return RewriteDecision::write;
+                               },
+                               [&](const GuardedTarget& to) { return writeAnalysisFile(to, record); }});
+    }
+};
 TEST_F(AnalysisFileWrite, TheFileHoldsTheRecordsBytesOrStaysAsItWas) {
     splittakerdata031 large = makeAnalysis("Training", 1, {});
     for (int k = 0; k < 9; ++k) {
@@ -476,14 +486,14 @@ TEST_F(AnalysisFileWrite, TheFileHoldsTheRecordsBytesOrStaysAsItWas) {
     }
     const splittakerdata031 small = makeAnalysis("Race", 1, {makeRun("A", "H1", "K1", {10})});
     for (const splittakerdata031* record : {static_cast<const splittakerdata031*>(&large), &small}) {
-        ASSERT_TRUE(writeAnalysisFile(file("s.gkx"), *record));
+        ASSERT_TRUE(writeOver(file("s.gkx"), *record));
         EXPECT_TRUE(test::readFile(file("s.gkx")) == *encodeDocument(*record)) << record->athletes.size();
     }
 
     for (const std::size_t broken : {std::size_t{0}, std::size_t{8}}) {
         splittakerdata031 bad = large;
         bad.athletes[broken].bm[7].acceleration.x = std::numeric_limits<double>::infinity();
-        const auto written = writeAnalysisFile(file("s.gkx"), bad);
+        const auto written = writeOver(file("s.gkx"), bad);
         ASSERT_FALSE(written) << broken;
         EXPECT_NE(written.error().find("not a finite number"), std::string::npos) << written.error();
         EXPECT_TRUE(test::readFile(file("s.gkx")) == *encodeDocument(small)) << broken;

@@ -165,7 +165,8 @@ std::vector<ScreenDriver> drivers() {
     all.push_back({
         "season planning",
         [](UnsavedScreens& t) {
-            EXPECT_TRUE(planning::writePlanningFile(t.at("season.planning"), planningOfCoach("Ana")));
+            EXPECT_TRUE(
+                planning::writePlanningFile(gt::chosenFile(t.at("season.planning")), planningOfCoach("Ana")));
             auto* vc = qobject_cast<planningVC*>(t.make("planning"));
             t.dialogs->answerOpenPanel({t.path("season.planning")});
             vc->openPlanningFile();
@@ -181,7 +182,8 @@ std::vector<ScreenDriver> drivers() {
             return back && back->coach == "Marko";
         },
         [](ViewControllerBase* vc, UnsavedScreens& t) {
-            EXPECT_TRUE(planning::writePlanningFile(t.at("other.planning"), planningOfCoach("Eva")));
+            EXPECT_TRUE(
+                planning::writePlanningFile(gt::chosenFile(t.at("other.planning")), planningOfCoach("Eva")));
             t.dialogs->answerOpenPanel({t.path("other.planning")});
             qobject_cast<planningVC*>(vc)->openPlanningFile();
         },

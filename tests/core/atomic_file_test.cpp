@@ -1,4 +1,5 @@
 #include "core/atomic_file.h"
+#include "core/raw_file_writes.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

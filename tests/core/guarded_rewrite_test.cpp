@@ -2,10 +2,12 @@
 // the write makes it read again, a file that never holds still is left alone, and what the
 // caller refuses or keeps leaves the file as it was.
 #include "core/guarded_rewrite.h"
+#include "core/raw_file_writes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "temp_dir.h"
 
@@ -101,6 +103,55 @@ TEST_F(GuardedRewrite, NewFilesKeptFilesRefusalsAndUnreadableFiles) {
     ASSERT_FALSE(done);
     EXPECT_FALSE(asked);
     EXPECT_TRUE(std::filesystem::is_directory(file("folder.txt")));
+}
+
+// A file a save panel chose is written only as it was when chosen: a file there then, or the
+// free name, still as it was; anything another writer put there since is left alone.
+TEST_F(GuardedRewrite, AChosenFileIsWrittenOnlyAsItWasChosen) {
+    struct Case {
+        const char* name;
+        const char* before;     // the file when chosen; null: not there
+        const char* meanwhile;  // written after the choice, before the save; null: nothing
+        bool duringSave;        // `meanwhile` lands between the save's look and its write
+        bool written;
+    } cases[] = {
+        {"a free name", nullptr, nullptr, false, true},
+        {"a file agreed to replace", "theirs\n", nullptr, false, true},
+        {"a free name taken meanwhile", nullptr, "other\n", false, false},
+        {"a file changed meanwhile", "theirs\n", "other\n", false, false},
+        {"a file changed while saving", "theirs\n", "other\n", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = file(std::string(c.name) + ".txt");
+        if (c.before) {
+            ASSERT_TRUE(gt::writeFileAtomically(path, c.before));
+        }
+        const gt::ChosenFile chosen = gt::chosenFile(path);
+        if (c.meanwhile && !c.duringSave) {
+            ASSERT_TRUE(gt::writeFileAtomically(path, c.meanwhile));
+        }
+        bool landed = false;
+        if (c.duringSave) {
+            gt::test_hooks::setAfterGuardedRead([&](const std::filesystem::path& at) {
+                if (!std::exchange(landed, true)) {
+                    EXPECT_TRUE(gt::writeFileAtomically(at, c.meanwhile));
+                }
+            });
+        }
+        const auto done = gt::writeChosenFile(chosen, "mine\n");
+        gt::test_hooks::setAfterGuardedRead({});
+        EXPECT_EQ(bool(done), c.written);
+        if (!done) {
+            EXPECT_EQ(done.error(), gt::changedSinceChosenText(path));
+        }
+        EXPECT_EQ(contents(path), c.written ? "mine\n" : c.meanwhile);
+    }
+    // The same file by another spelling, and two files.
+    EXPECT_TRUE(
+        gt::isSameFile(file("a file agreed to replace.txt"), dir() / "." / "a file agreed to replace.txt"));
+    EXPECT_FALSE(gt::isSameFile(file("a free name.txt"), file("a file agreed to replace.txt")));
+    EXPECT_FALSE(gt::isSameFile(file("a free name.txt"), file("not there.txt")));
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ class TestsFile : public TempDirTest {};
 TEST_F(TestsFile, RoundTripsAndRefusesAFileWithoutItsKeys) {
     testsData_v1 data = full<testsData_v1>();
     data.group = "Juniors";
-    ASSERT_TRUE(writeTestsFile(file("g.testing"), data));
+    ASSERT_TRUE(writeTestsFile(chosenFile(file("g.testing")), data));
     auto back = readTestsFile(file("g.testing"));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->group, "Juniors");
@@ -114,10 +114,10 @@ TEST_F(TestsFile, RoundTripsAndRefusesAFileWithoutItsKeys) {
 
     // Keys the record does not know are not written back.
     writeFile(file("extra.testing"), R"({"group": "A", "athletes": [], "coach": "Mia"})");
-    ASSERT_TRUE(writeTestsFile(file("copy.testing"), *readTestsFile(file("extra.testing"))));
+    ASSERT_TRUE(writeTestsFile(chosenFile(file("copy.testing")), *readTestsFile(file("extra.testing"))));
     EXPECT_EQ(readFile(file("copy.testing")).find("coach"), std::string::npos);
 
-    EXPECT_FALSE(writeTestsFile(dir() / "missing" / "x.testing", data));
+    EXPECT_FALSE(writeTestsFile(chosenFile(dir() / "missing" / "x.testing"), data));
 }
 
 }  // namespace

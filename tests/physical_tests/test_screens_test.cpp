@@ -12,6 +12,7 @@
 #include "../records/analysis/older_layouts_fixture.h"
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
+#include "core/guarded_rewrite.h"
 #include "formats/lists/tests_file.h"
 #include "log_capture.h"
 #include "physical_tests/physical_tests_screens.h"
@@ -319,6 +320,85 @@ TEST_F(TestScreens, TheTestManagerOpensAndSavesTheGroupsTestsFile) {
     EXPECT_EQ(both->athletes.back().name, "Added elsewhere");
     EXPECT_EQ(both->group, "Juniors 2027");
     EXPECT_EQ(state->curTestsData.athletes.size(), other.athletes.size()) << "the screen holds what it wrote";
+}
+
+// Another program adds an athlete between the opening and the save: Ctrl+S and a Save As onto
+// the same file both keep it beside the coach's change. A save that cannot be made is told, and
+// writes nothing.
+TEST_F(TestScreens, TheTestManagerSavesBesideAnotherProgramAndTellsAFailedSave) {
+    manager.reset(static_cast<testmanagerVC*>(instantiateController("testmanagerID").release()));
+    manager->show();
+    QApplication::processEvents();
+    const auto qs = [](const fs::path& p) { return QString::fromStdString(p.string()); };
+    const auto openJuniors = [&](const fs::path& path) {
+        testsData_v1 juniors = full<testsData_v1>();
+        juniors.group = "Juniors";
+        writeFile(path, encoded(juniors));
+        dialogs->answerOpenPanel({qs(path)});
+        QTest::keyClick(manager.get(), Qt::Key_I, Qt::ControlModifier);
+        return juniors;
+    };
+    struct Case {
+        const char* name;
+        Qt::KeyboardModifiers keys;
+    } cases[] = {{"Ctrl+S", Qt::ControlModifier},
+                 {"Save As onto the same file", Qt::ControlModifier | Qt::ShiftModifier}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = file(std::string(c.name) + ".testing");
+        testsData_v1 other = openJuniors(path);
+        other.athletes.push_back(other.athletes.front());
+        other.athletes.back().name = "Added elsewhere";
+        writeFile(path, encoded(other));
+        state->curTestsData.athletes.front().club = "KK Tacen";
+        if (c.keys & Qt::ShiftModifier) dialogs->answerSavePanel(qs(path));
+        QTest::keyClick(manager.get(), Qt::Key_S, c.keys);
+        const auto both = readTestsFile(path);
+        ASSERT_TRUE(both);
+        ASSERT_EQ(both->athletes.size(), other.athletes.size());
+        EXPECT_EQ(both->athletes.front().club, "KK Tacen");
+        EXPECT_EQ(both->athletes.back().name, "Added elsewhere");
+    }
+
+    // A folder that is not there, and a file another program rewrites at every try.
+    const fs::path restless = file("restless.testing");
+    const testsData_v1 opened = openJuniors(restless);
+    std::string lastWritten = encoded(opened);
+    int rewrites = 0;
+    struct Failure {
+        const char* name;
+        Qt::KeyboardModifiers keys;
+        fs::path chosen;  // for the panel; empty: Ctrl+S to the file opened
+        bool rewritten;
+        const char* reason;
+    } failures[] = {
+        {"no such folder", Qt::ControlModifier | Qt::ShiftModifier, dir() / "missing" / "x.testing", false,
+         "x.testing"},
+        {"kept changing", Qt::ControlModifier, {}, true, "kept changing"},
+    };
+    for (const Failure& f : failures) {
+        SCOPED_TRACE(f.name);
+        if (f.rewritten) {
+            // Another athlete's name each time: no question, only a file that never holds still.
+            test_hooks::setAfterGuardedRead([&](const fs::path& at) {
+                testsData_v1 next = opened;
+                next.athletes.back().name = "Rewrite " + std::to_string(++rewrites);
+                lastWritten = encoded(next);
+                writeFile(at, lastWritten);
+            });
+        }
+        if (!f.chosen.empty()) dialogs->answerSavePanel(qs(f.chosen));
+        const std::size_t alerts = dialogs->alerts.size();
+        state->curTestsData.group = "Seniors";
+        QTest::keyClick(manager.get(), Qt::Key_S, f.keys);
+        test_hooks::setAfterGuardedRead({});
+        ASSERT_EQ(dialogs->alerts.size(), alerts + 1) << "the failure is told";
+        EXPECT_EQ(dialogs->alerts.back().message, "The tests file could not be saved.");
+        EXPECT_TRUE(dialogs->alerts.back().informativeText.contains(f.reason))
+            << dialogs->alerts.back().informativeText.toStdString();
+        EXPECT_FALSE(fs::exists(dir() / "missing"));
+        EXPECT_TRUE(readFile(restless) == lastWritten) << "the other program's file is left as it wrote it";
+    }
 }
 
 }  // namespace

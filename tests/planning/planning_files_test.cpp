@@ -41,7 +41,8 @@ TEST_F(PlanningFilesTest, FailuresSayWhyAndTouchNothing) {
 
     gt::planningdatac_v6 p{};
     p.coach = "Coach";
-    const auto blocked = gt::planning::writePlanningFile(file("no/such/folder/x.planning"), p);
+    const auto blocked =
+        gt::planning::writePlanningFile(gt::chosenFile(file("no/such/folder/x.planning")), p);
     ASSERT_FALSE(blocked);
     EXPECT_FALSE(blocked.error().reason.empty());
 }
@@ -140,7 +141,7 @@ TEST_F(PlanningFilesTest, WrittenPlanningsReadBack) {
     p.athletes.push_back({});
     p.athletes[0].name = "Ana";
     writeFile(file("team.planning"), "old");
-    ASSERT_TRUE(gt::planning::writePlanningFile(file("team.planning"), p));
+    ASSERT_TRUE(gt::planning::writePlanningFile(gt::chosenFile(file("team.planning")), p));
     const auto back = gt::planning::openPlanningFile(file("team.planning"));
     ASSERT_TRUE(back);
     EXPECT_TRUE(gt::sameRecord(*back, p));

@@ -325,20 +325,23 @@ TEST_F(PlanningScreen, OnceSavedCtrlSWritesTheSameFileAgain) {
 }
 
 // Another program instance (or program) writes the planning file between its opening and the
-// coach's Ctrl+S: what it changed stays, the coach's changes go in beside it, and a week both
-// changed is the coach's question.
-TEST_F(PlanningScreen, AnotherWriterBetweenOpenAndCtrlSKeepsBothChanges) {
+// coach's Ctrl+S, or a Save As onto the same file: what it changed stays, the coach's changes go
+// in beside it, and a week both changed is the coach's question.
+TEST_F(PlanningScreen, AnotherWriterBetweenOpenAndSaveKeepsBothChanges) {
     struct Case {
         const char* name;
         std::string theirWeek7;  // empty: the other writer leaves week 8 alone
         int answer;              // to the question, when there is one
         std::string week7;
         bool saved;
+        bool saveAs = false;  // Ctrl+Shift+S with the file in use chosen in the panel
     } cases[] = {
         {"different weeks", "", -1, "Ivrea", true},
         {"one week, keep mine", "Tacen", 0, "Ivrea", true},
         {"one week, keep the file's", "Tacen", 1, "Tacen", true},
         {"one week, cancel", "Tacen", 2, "Tacen", false},
+        {"save as, different weeks", "", -1, "Ivrea", true, true},
+        {"save as, one week, keep mine", "Tacen", 0, "Ivrea", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,7 +367,9 @@ TEST_F(PlanningScreen, AnotherWriterBetweenOpenAndCtrlSKeepsBothChanges) {
         week(7).place = "Ivrea";
         planningEdited();
         if (c.answer >= 0) dialogs->answerAlert(c.answer);
-        key(Qt::Key_S, Qt::ControlModifier);
+        if (c.saveAs) dialogs->answerSavePanel(QString::fromStdString(path.string()));
+        key(Qt::Key_S,
+            c.saveAs ? Qt::ControlModifier | Qt::ShiftModifier : Qt::KeyboardModifiers(Qt::ControlModifier));
         const auto asked = [&] {
             return std::any_of(dialogs->alerts.begin(), dialogs->alerts.end(), [](const auto& a) {
                 return a.buttons == QStringList{"Keep mine", "Keep the file's", "Cancel"};

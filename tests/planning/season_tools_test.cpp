@@ -108,14 +108,14 @@ class PlanningExportFile : public gt::test::TempDirTest {};
 
 TEST_F(PlanningExportFile, WritesAPlanningFileAndSaysWhyAWriteFailed) {
     const planningdatac_v6 p = twoAthletes();
-    ASSERT_TRUE(planning::writeExportedPlanning(file("ben.planning"), p, 1));
+    ASSERT_TRUE(planning::writeExportedPlanning(chosenFile(file("ben.planning")), p, 1));
     auto back = planning::openPlanningFile(file("ben.planning"));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->coach, "Marta Ruiz");
     ASSERT_EQ(back->athletes.size(), 1u);
     EXPECT_EQ(back->athletes[0].name, "Ben");
 
-    auto failed = planning::writeExportedPlanning(file("missing/folder/x.planning"), p, 1);
+    auto failed = planning::writeExportedPlanning(chosenFile(file("missing/folder/x.planning")), p, 1);
     ASSERT_FALSE(failed);
     EXPECT_FALSE(failed.error().reason.empty());
 

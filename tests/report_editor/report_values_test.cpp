@@ -258,7 +258,7 @@ TEST_F(ReportExportTest, TheHeaderGoesInAndTheDateStaysUnlessGiven) {
 
 TEST_F(ReportExportTest, AFailedWriteKeepsTheFileAndSaysWhy) {
     const splittakerdata031 record = analysisRecord();
-    ASSERT_TRUE(writeReport(file("s.gkx"), record));
+    ASSERT_TRUE(writeReport(chosenFile(file("s.gkx")), record));
     auto back = decodeDocument<splittakerdata031>(readFile(file("s.gkx")));
     ASSERT_TRUE(back);
     EXPECT_TRUE(sameRecord(*back, record));
@@ -266,7 +266,7 @@ TEST_F(ReportExportTest, AFailedWriteKeepsTheFileAndSaysWhy) {
     // A name that leaves no room for the writer's temporary name fails whoever runs the test.
     const auto longName = file(std::string(245, 'r') + ".gkx");
     writeFile(longName, "old bytes");
-    auto failed = writeReport(longName, record);
+    auto failed = writeReport(chosenFile(longName), record);
     ASSERT_FALSE(failed);
     EXPECT_FALSE(failed.error().reason.empty());
     EXPECT_EQ(readFile(longName), "old bytes");
@@ -274,7 +274,7 @@ TEST_F(ReportExportTest, AFailedWriteKeepsTheFileAndSaysWhy) {
     splittakerdata031 notANumber = record;
     notANumber.athletes[0].sectioninfo.realtime = std::numeric_limits<double>::quiet_NaN();
     writeFile(file("n.gkx"), "old bytes");
-    EXPECT_FALSE(writeReport(file("n.gkx"), notANumber));
+    EXPECT_FALSE(writeReport(chosenFile(file("n.gkx")), notANumber));
     EXPECT_EQ(readFile(file("n.gkx")), "old bytes");
 }
 

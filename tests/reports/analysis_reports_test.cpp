@@ -7,6 +7,7 @@
 #include "analysis_fixture.h"
 #include "core/atomic_file.h"
 #include "core/colors.h"
+#include "core/raw_file_writes.h"
 #include "log_capture.h"
 #include "page_audit.h"
 #include "pdf_tools.h"

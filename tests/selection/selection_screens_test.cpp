@@ -76,7 +76,7 @@ protected:
         test::setTimes(test::addAthlete(s, 0, "OTHER One", 1990), {102, 101});
         test::addAthlete(s, 1, "W One", 2008);
         const auto path = file("series.gksr");
-        EXPECT_TRUE(writeSelectionRaceFile(path, s));
+        EXPECT_TRUE(writeSelectionRaceFile(chosenFile(path), s));
         return path;
     }
     void openSeries() {
@@ -143,41 +143,50 @@ TEST_F(SelectionScreen, OpenEnterAResultUpdateAndSave) {
 }
 
 // Another program writes the series file after the coach opened it (an athlete added): the
-// coach's entry and S keep that athlete.
+// coach's entry and S, or Ctrl+S with the same file chosen in the panel, keep that athlete.
 TEST_F(SelectionScreen, AnAthleteAnotherProgramAddedStaysWhenTheCoachSaves) {
-    auto s = test::seriesWithRaces({"Tacen", "Solkan"});
-    for (const char* name : {"Smith John", "Bozic Luka"}) test::addAthlete(s, 0, name);
-    const auto path = file("shared.gksr");
-    ASSERT_TRUE(writeSelectionRaceFile(path, s));
-    dialogs->answerOpenPanel({QString::fromStdString(path.string())});
-    QTest::keyClick(vc.get(), Qt::Key_O, Qt::ControlModifier);
+    struct Case {
+        const char* name;
+        Qt::KeyboardModifiers keys;
+    } cases[] = {{"S", Qt::NoModifier}, {"Ctrl+S onto the same file", Qt::ControlModifier}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = test::seriesWithRaces({"Tacen", "Solkan"});
+        for (const char* name : {"Smith John", "Bozic Luka"}) test::addAthlete(s, 0, name);
+        const auto path = file(std::string(c.name) + ".gksr");
+        ASSERT_TRUE(writeSelectionRaceFile(chosenFile(path), s));
+        dialogs->answerOpenPanel({QString::fromStdString(path.string())});
+        QTest::keyClick(vc.get(), Qt::Key_O, Qt::ControlModifier);
 
-    auto other = s;
-    test::addAthlete(other, 0, "Kauzer Peter");
-    ASSERT_TRUE(writeSelectionRaceFile(path, other));
+        auto other = s;
+        test::addAthlete(other, 0, "Kauzer Peter");
+        ASSERT_TRUE(writeSelectionRaceFile(chosenFile(path), other));
 
-    chooseRace(1);
-    auto* table = child<QTableWidget>("resultsTV");
-    table->selectRow(0);
-    child<QLineEdit>("racePosTF")->setText(QStringLiteral("1"));
-    child<QLineEdit>("raceTimeTF")->setText(QStringLiteral("90.10"));
-    child<QLineEdit>("racePenTF")->setText(QStringLiteral("0"));
-    QTest::mouseClick(child<QPushButton>("acceptTimeChangeB"), Qt::LeftButton);
-    table->setFocus();
-    QTest::keyClick(table, Qt::Key_S);
-    EXPECT_TRUE(dialogs->savePanels.empty());
-    const auto back = readSelectionRaceFile(path);
-    ASSERT_TRUE(back);
-    const auto& athletes = back->series.categories[0].athletes;
-    std::vector<std::string> names;
-    bool timed = false;
-    for (const auto& a : athletes) {
-        names.push_back(a.name);
-        for (const auto& r : a.racedata)
-            timed = timed || (a.name == "Smith John" && r.pos == 1 && r.resultTime == 90.10);
+        chooseRace(1);
+        auto* table = child<QTableWidget>("resultsTV");
+        table->selectRow(0);
+        child<QLineEdit>("racePosTF")->setText(QStringLiteral("1"));
+        child<QLineEdit>("raceTimeTF")->setText(QStringLiteral("90.10"));
+        child<QLineEdit>("racePenTF")->setText(QStringLiteral("0"));
+        QTest::mouseClick(child<QPushButton>("acceptTimeChangeB"), Qt::LeftButton);
+        table->setFocus();
+        const std::size_t panels = dialogs->savePanels.size();
+        if (c.keys != Qt::NoModifier) dialogs->answerSavePanel(QString::fromStdString(path.string()));
+        QTest::keyClick(table, Qt::Key_S, c.keys);
+        EXPECT_EQ(dialogs->savePanels.size(), panels + (c.keys != Qt::NoModifier ? 1 : 0));
+        const auto back = readSelectionRaceFile(path);
+        ASSERT_TRUE(back);
+        const auto& athletes = back->series.categories[0].athletes;
+        std::vector<std::string> names;
+        bool timed = false;
+        for (const auto& a : athletes) {
+            names.push_back(a.name);
+            for (const auto& r : a.racedata)
+                timed = timed || (a.name == "Smith John" && r.pos == 1 && r.resultTime == 90.10);
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"Smith John", "Bozic Luka", "Kauzer Peter"}));
+        EXPECT_TRUE(timed) << "the coach's entry is in the file";
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Smith John", "Bozic Luka", "Kauzer Peter"}));
-    EXPECT_TRUE(timed) << "the coach's entry is in the file";
 }
 
 // A coach's hand entry in one race of two: the race, the overview and the PDF rank the same way,
@@ -186,7 +195,7 @@ TEST_F(SelectionScreen, HandEnteredRaceRanksAlikeOnScreenAndInThePdf) {
     auto s = test::seriesWithRaces({"Tacen", "Solkan"});
     for (const char* name : {"Smith John", "Bozic Luka", "Kauzer Peter"}) test::addAthlete(s, 0, name);
     const auto path = file("hand.gksr");
-    ASSERT_TRUE(writeSelectionRaceFile(path, s));
+    ASSERT_TRUE(writeSelectionRaceFile(chosenFile(path), s));
     dialogs->answerOpenPanel({QString::fromStdString(path.string())});
     QTest::keyClick(vc.get(), Qt::Key_O, Qt::ControlModifier);
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../records/analysis/older_layouts_fixture.h"
+#include "core/share_folder.h"
 #include "sessions/session_loading.h"
 #include "temp_dir.h"
 
@@ -90,6 +91,19 @@ TEST_F(SessionLoadingTest, ATreeGivesOneRowPerReadableSessionAndAReloadListsEach
     // The same folder again, and a folder inside it besides: every session once.
     const SessionFolderLoad again = loadSessionFolders({dir() / "camp", dir() / "camp/day1"}, {});
     EXPECT_EQ(again.rows.size(), 5u);
+}
+
+// A copy made for sharing is no session: a share folder's files are not listed, whichever folder
+// they are found below, while the same file kept elsewhere is.
+TEST_F(SessionLoadingTest, FilesInAShareFolderAreNoSessions) {
+    const auto share = makeShareFolder();
+    ASSERT_TRUE(share->isValid());
+    const fs::path copy = fs::path(share->path().toStdString()) / "splits_MK1_H1.gkx";
+    writeFile(copy, encoded(sessionOf(500, "Shared", "Race", {})));
+    put("kept/splits_MK1_H1.gkx", sessionOf(500, "Kept", "Race", {}));
+    const SessionFolderLoad load = loadSessionFolders({copy.parent_path(), dir() / "kept"}, {});
+    EXPECT_EQ(load.filesFound, 1u);
+    EXPECT_EQ(placesOf(load.rows), QStringList{"Kept"});
 }
 
 TEST_F(SessionLoadingTest, CommentsOfTheSessionAndOfItsTagMarks) {

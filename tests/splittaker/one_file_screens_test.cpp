@@ -18,6 +18,7 @@
 #include "analyzer/mainAnalyzerVC.h"
 #include "app/app_state.h"
 #include "core/atomic_file.h"
+#include "core/raw_file_writes.h"
 #include "formats/analysis/analysis.h"
 #include "platform/media/player.h"
 #include "records/analysis/derived_values.h"

@@ -10,6 +10,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "app/session_index/session_index.h"
+#include "core/file_urls.h"
+#include "formats/analysis/analysis.h"
 #include "screen_fixture.h"
 #include "support/log_capture.h"
 
@@ -139,6 +142,39 @@ TEST_F(SplitTakerActions, ExportChecksListTheTickedRows) {
     qobject_cast<QCheckBox*>(vc->customExportTV->cellWidget(1, 0))->setChecked(true);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Cleo yes", "Bea yes", "Cleo yes"}));
     EXPECT_TRUE(vc->session().customExport[1].checked);
+}
+
+// "Export selected runs" with no run ticked writes an empty analysis file for sharing: the offer
+// says it is a temporary copy gone with the window, and no session list takes it, while the same
+// file saved where the coach keeps sessions is listed.
+TEST_F(SplitTakerActions, TheSharedExportIsSaidToBeATemporaryCopyAndIsNoSession) {
+    storeRuns({test::storedRun("Anna"), test::storedRun("Bea")});
+    QTest::keyClick(vc.get(), Qt::Key_E, Qt::ControlModifier);
+    dialogs->answerAlert(2);  // "OK"
+    QTest::mouseClick(vc->findChild<QPushButton*>(QStringLiteral("airdropCustomExportB")), Qt::LeftButton);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    const AlertRequest& offer = dialogs->alerts[0];
+    EXPECT_EQ(offer.message, QStringLiteral("Exported!"));
+    const QString path = offer.informativeText.section(QStringLiteral("\n\n"), 0, 0);
+    EXPECT_EQ(
+        offer.informativeText.section(QStringLiteral("\n\n"), 1),
+        QStringLiteral("This is a temporary copy for sharing: it is removed when this window closes. Copy "
+                       "it elsewhere to keep it."));
+    const auto shared = readAnalysisFile(path.toStdString());
+    ASSERT_TRUE(shared) << path.toStdString();
+    EXPECT_TRUE(shared->athletes.empty()) << "no run was ticked";
+
+    // Saves are read into the index in the order they were made: once a later save of the same
+    // file kept where sessions are is listed, the copy's turn has passed.
+    const std::filesystem::path kept = dir() / std::filesystem::path(path.toStdString()).filename();
+    std::filesystem::copy_file(path.toStdString(), kept);
+    noteSessionSaved(kept);
+    ASSERT_TRUE(waitFor([&] { return !state->sessionIndex.empty(); }));
+    ASSERT_EQ(state->sessionIndex.size(), 1u) << "a copy for sharing is no session";
+    EXPECT_EQ(localPathOf(state->sessionIndex[0]->fileurl), kept);
+
+    vc.reset();
+    EXPECT_FALSE(QFile::exists(path)) << "gone with the window, as the offer said";
 }
 
 }  // namespace

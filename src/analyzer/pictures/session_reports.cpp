@@ -4,8 +4,8 @@
 #include <QImage>
 
 #include "analyzer/pictures/picture_names.h"
-#include "core/atomic_file.h"
 #include "core/log.h"
+#include "core/output_file.h"
 #include "reports/analysis_reports.h"
 
 namespace gt::analyzer {
@@ -42,7 +42,7 @@ Expected<void, QString> writePngPicture(const QImage& picture, const std::filesy
         return Unexpected(reason);
     }
     const auto written =
-        writeFileAtomically(destination, std::string_view(png.constData(), std::size_t(png.size())));
+        writeOutputFile(destination, std::string_view(png.constData(), std::size_t(png.size())));
     if (written) return {};
     const QString reason = QString::fromStdString(written.error().path + ": " + written.error().reason);
     log(QStringLiteral("save file error: ") + reason);

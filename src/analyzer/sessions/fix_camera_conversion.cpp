@@ -62,7 +62,7 @@ Expected<fs::path, std::string> createSplitsFileFromFixCameraFile(const fs::path
             rewriteGuarded(target, {[](const RewritePass& pass) -> Expected<RewriteDecision, std::string> {
                                         return pass.before ? RewriteDecision::keep : RewriteDecision::write;
                                     },
-                                    [&] { return writeBytes(target, *bytes); }});
+                                    [&](const GuardedTarget& to) { return to.write(*bytes); }});
         if (!done) failure = done.error();
     }
     if (!failure.empty()) {

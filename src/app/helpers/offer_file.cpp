@@ -9,10 +9,10 @@
 
 namespace gt {
 
-FileOffer offerFile(const QString& path) {
+FileOffer offerFile(const QString& path, const QString& note) {
     const int answer = appState().dialogs().alert(
         {QStringLiteral("Exported!"),
-         path,
+         note.isEmpty() ? path : path + QStringLiteral("\n\n") + note,
          {QStringLiteral("Copy Text"), QStringLiteral("Show in folder"), QStringLiteral("OK")}});
     switch (answer) {
         case 0:

@@ -8,7 +8,8 @@ namespace gt {
 
 enum class FileOffer { CopiedPath, ShownInFolder, Dismissed };
 
-// Shows the alert through appState().dialogs() and does what the coach chose. Main thread.
-FileOffer offerFile(const QString& path);
+// Shows the alert through appState().dialogs() and does what the coach chose; `note` follows the
+// path (what the file is, how long it stays). Main thread.
+FileOffer offerFile(const QString& path, const QString& note = {});
 
 }  // namespace gt

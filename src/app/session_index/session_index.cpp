@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "app/session_index/session_browser.h"
 #include "core/file_urls.h"
+#include "core/share_folder.h"
 #include "formats/sessions/session_index_fields.h"
 
 namespace gt {
@@ -24,7 +25,8 @@ SessionImport indexMainFolder(const std::filesystem::path& mainFolder,
                               const SessionImportOptions& options,
                               const std::function<void(std::size_t)>& listed) {
     if (mainFolder.empty()) return {};
-    const std::vector<std::filesystem::path> files = listAnalysisFiles(mainFolder);
+    std::vector<std::filesystem::path> files = listAnalysisFiles(mainFolder);
+    std::erase_if(files, [](const std::filesystem::path& file) { return isInShareFolder(file); });
     if (listed) listed(files.size());
     return indexAnalysisFiles(files, existingRowFiles, options);
 }
@@ -39,6 +41,8 @@ void appendSessionImport(AppState& state, const SessionImport& import) {
 }
 
 SessionImport readSavedSession(const std::filesystem::path& file) {
+    // A copy made for sharing is no session: it goes with the window that made it.
+    if (isInShareFolder(file)) return {};
     SessionImportOptions options;
     options.workers = 1;
     options.read = readSessionIndexFields;

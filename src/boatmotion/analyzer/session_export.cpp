@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/atomic_file.h"
 #include "core/log.h"
+#include "core/output_file.h"
 #include "formats/rewrite_in_place.h"
 #include "formats/sensors/sensors.h"
 #include "kit/boatmotion/recording_reader.h"
@@ -51,7 +51,7 @@ SessionExportResult exportSessions(const std::vector<fs::path>& recordings,
         const fs::path plain = fs::path(recording).replace_extension(sessionExtension);
         const fs::path target = sessionExportTarget(recording);
         if (target != plain) log("new file name for extra bms " + fileUrlText(target));
-        if (auto written = writeFileAtomically(target, bytes); !written) {
+        if (auto written = writeOutputFile(target, bytes); !written) {
             const std::string reason = describeFileError(written.error());
             log("Failed to create file");
             log(reason);

@@ -6,6 +6,7 @@
 #include "boatmotion/sessioncreator/sbmCreatorVC.h"
 #include "boatmotion/sessioncreator/segment_conversion.h"
 #include "core/atomic_file.h"
+#include "core/guarded_rewrite.h"
 #include "core/log.h"
 #include "formats/rewrite_in_place.h"
 #include "records/coding/coding.h"
@@ -83,8 +84,9 @@ QString sbmCreatorVC::unsavedChangesSubject() const {
 
 void sbmCreatorVC::writeSessionFile(const smartAlldata_v4& session, const std::filesystem::path& target,
                                     bool ask) {
-    std::error_code ec;
-    if (ask && std::filesystem::exists(target, ec)) {
+    // What the question shows is what may be replaced.
+    const ChosenFile chosen = chosenFile(target);
+    if (ask && chosen.shown) {
         const QString name = qpath(target.filename());
         const int answer = appState().dialogs().alert(
             {QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(name),
@@ -97,8 +99,8 @@ void sbmCreatorVC::writeSessionFile(const smartAlldata_v4& session, const std::f
         sayWriteFailed(bytes.error().message());
         return;
     }
-    if (const auto written = writeFileAtomically(target, *bytes); !written) {
-        sayWriteFailed(describeFileError(written.error()));
+    if (const auto written = writeChosenFile(chosen, *bytes); !written) {
+        sayWriteFailed(target.string() + ": " + written.error());
         return;
     }
     log("Autosaved!");
@@ -182,8 +184,8 @@ void sbmCreatorVC::saveEditedRecording() {
     std::string why;
     if (!bytes) {
         why = bytes.error().message();
-    } else if (const auto written = writeFileAtomically(fspath(path), *bytes); !written) {
-        why = describeFileError(written.error());
+    } else if (const auto written = writeChosenFile(chosenFile(fspath(path)), *bytes); !written) {
+        why = path.toStdString() + ": " + written.error();
     } else {
         return;
     }

@@ -37,7 +37,8 @@ bool smartBMCreatorVC::saveSprintTestSession() {
     if (!chosen) return false;
     const smartAlldata_v3 session = sprintTestSession(athlete.toStdString(), testDate, weightS->value(),
                                                       curStrokesData, curHRdata, curGPSdata);
-    if (auto written = writeSprintTestSession(QFile::encodeName(*chosen).toStdString(), session); !written) {
+    if (auto written = writeSprintTestSession(chosenFile(QFile::encodeName(*chosen).toStdString()), session);
+        !written) {
         tellWriteFailure(QString::fromStdString(written.error()));
         return false;
     }

@@ -27,11 +27,10 @@ QString sprintReportFileName(const QString& athlete) {
     return sanitizeFileName(athlete + QStringLiteral("_report.pdf"));
 }
 
-Expected<void, std::string> writeSprintTestSession(const std::filesystem::path& path,
-                                                   const smartAlldata_v3& session) {
+Expected<void, std::string> writeSprintTestSession(const ChosenFile& file, const smartAlldata_v3& session) {
     const auto bytes = encodeDocument(session);
     if (!bytes) return Unexpected(bytes.error().message());
-    if (auto written = writeFileAtomically(path, *bytes); !written) return Unexpected(written.error().reason);
+    if (auto written = writeChosenFile(file, *bytes); !written) return Unexpected(std::move(written.error()));
     return {};
 }
 

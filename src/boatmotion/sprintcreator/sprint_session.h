@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/atomic_file.h"
 #include "core/expected.h"
+#include "core/guarded_rewrite.h"
 #include "records/sensors/boat_motion_session.h"
 
 namespace gt::boatmotion {
@@ -25,8 +25,8 @@ QString sprintSessionFileName(const QString& athlete);
 // The report's: "<athlete>_report.pdf".
 QString sprintReportFileName(const QString& athlete);
 
-// Encodes and writes atomically; the reason when either fails.
-Expected<void, std::string> writeSprintTestSession(const std::filesystem::path& path,
-                                                   const smartAlldata_v3& session);
+// Encodes and writes as the chosen file, atomically and only over that file as it was chosen
+// (writeChosenFile); the reason when either fails.
+Expected<void, std::string> writeSprintTestSession(const ChosenFile& file, const smartAlldata_v3& session);
 
 }  // namespace gt::boatmotion

@@ -14,6 +14,7 @@
 #include "core/atomic_file.h"
 #include "core/file_urls.h"
 #include "core/log.h"
+#include "core/output_file.h"
 #include "course/course_images.h"
 #include "course/designer/courserdesignerVC.h"
 #include "platform/pdf/pdf_document.h"
@@ -77,7 +78,7 @@ bool courserdesignerVC::writePage(const QString& path, bool pdf) {
         if (!png) {
             failure = png.error().reason;
         } else {
-            const auto written = writeFileAtomically(
+            const auto written = writeOutputFile(
                 path.toStdString(), std::string_view(png->constData(), std::size_t(png->size())));
             if (!written)
                 failure = QString::fromStdString(written.error().path + ": " + written.error().reason);

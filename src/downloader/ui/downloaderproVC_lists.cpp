@@ -19,6 +19,7 @@
 #include "app/app_state.h"
 #include "app/helpers/written_file.h"
 #include "core/atomic_file.h"
+#include "core/guarded_rewrite.h"
 #include "core/text_files.h"
 #include "downloader/download_list_files.h"
 #include "downloader/session_folders.h"
@@ -113,12 +114,12 @@ void downloaderproVC::exportDownloadList() {
             {"The download list could not be exported", "Its rows could not be encoded.", {}});
         return;
     }
-    if (auto written = writeFileAtomically(filePathOf(*chosen), *encoded); !written) {
+    if (auto written = writeChosenFile(chosenFile(filePathOf(*chosen)), *encoded); !written) {
         std::puts("Failed to create file");
-        std::puts(written.error().reason.c_str());
+        std::puts(written.error().c_str());
         appState().dialogs().alert(
             {"The download list could not be exported",
-             QFileInfo(*chosen).fileName() + ": " + QString::fromStdString(written.error().reason),
+             QFileInfo(*chosen).fileName() + ": " + QString::fromStdString(written.error()),
              {}});
         return;
     }

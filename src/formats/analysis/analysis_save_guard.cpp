@@ -98,7 +98,7 @@ Expected<GuardedSave, std::string> saveOverRead(const GuardedSaveRequest& reques
                      result.record = std::move(merged.record);
                      return RewriteDecision::write;
                  },
-                 [&] { return writeAnalysisFile(target, result.record); }, true});
+                 [&](const GuardedTarget& to) { return writeAnalysisFile(to, result.record); }, true});
     if (!done) return Unexpected(std::move(done.error()));
     result.identity = done->identity;
     return result;

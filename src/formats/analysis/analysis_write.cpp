@@ -50,28 +50,25 @@ Expected<std::string, EncodeError> encodeAnalysisFile(const splittakerdata031& r
 
 namespace {
 
-Expected<void, std::string> writeWhole(const std::filesystem::path& file, const splittakerdata031& record) {
+Expected<void, std::string> writeWhole(const GuardedTarget& to, const splittakerdata031& record) {
     auto bytes = encodeDocument(record);
     if (!bytes) return Unexpected(bytes.error().message());
-    auto written = writeFileAtomically(file, *bytes);
-    if (!written) return Unexpected(written.error().reason);
-    return {};
+    return to.write(*bytes);
 }
 
 }  // namespace
 
-Expected<void, std::string> writeAnalysisFile(const std::filesystem::path& file,
-                                              const splittakerdata031& record) {
-    if (!encodesSideBySide(record)) return writeWhole(file, record);
+Expected<void, std::string> writeAnalysisFile(const GuardedTarget& to, const splittakerdata031& record) {
+    if (!encodesSideBySide(record)) return writeWhole(to, record);
     splittakerdata031 shell;
     shell.info = record.info;
     shell.crossracedata = record.crossracedata;
     const auto outer = encodeDocument(shell);
-    if (!outer) return writeWhole(file, record);  // the whole document names the failing value
+    if (!outer) return writeWhole(to, record);  // the whole document names the failing value
     // The athletes go between the brackets of the shell's empty list (see spliceEncodedList).
     const std::string emptyList = "\"athletes\":[]";
     const std::size_t at = outer->find(emptyList);
-    if (at == std::string::npos) return writeWhole(file, record);
+    if (at == std::string::npos) return writeWhole(to, record);
     const std::size_t close = at + emptyList.size() - 1;
 
     // Encoded on the side threads, in the athletes' order as far as the threads take them.
@@ -102,7 +99,7 @@ Expected<void, std::string> writeAnalysisFile(const std::filesystem::path& file,
     std::size_t part = 0;
     bool encodeFailed = false;
     const std::string_view whole(*outer);
-    auto written = writeFileAtomically(file, [&]() -> Expected<std::optional<std::string_view>, std::string> {
+    auto written = to.write([&]() -> Expected<std::optional<std::string_view>, std::string> {
         if (part > 0 && next != Next::part) parts[part - 1].bytes = std::string();  // written: let it go
         switch (next) {
             case Next::prefix:
@@ -133,8 +130,8 @@ Expected<void, std::string> writeAnalysisFile(const std::filesystem::path& file,
     });
     stop = true;
     encoder.join();
-    if (encodeFailed) return writeWhole(file, record);  // fails again, naming the value
-    if (!written) return Unexpected(written.error().reason);
+    if (encodeFailed) return writeWhole(to, record);  // fails again, naming the value
+    if (!written) return Unexpected(std::move(written.error()));
     return {};
 }
 
@@ -156,7 +153,7 @@ Expected<AnalysisRewrite, AnalysisRewriteError> rewriteAnalysisFile(const std::f
                                   result.refused = change(record);
                                   return result.refused ? RewriteDecision::keep : RewriteDecision::write;
                               },
-                              [&] { return writeAnalysisFile(file, record); }});
+                              [&](const GuardedTarget& to) { return writeAnalysisFile(to, record); }});
     // A file there that could not even be looked at is unreadable too.
     if (!done) return Unexpected(AnalysisRewriteError{unreadable || !prepared, std::move(done.error())});
     result.written = done->written;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/expected.h"
+#include "core/guarded_rewrite.h"
 #include "records/analysis/splittakerdata031.h"
 #include "records/coding/coding.h"
 
@@ -16,12 +17,11 @@ namespace gt {
 // The file's bytes, exactly as encodeDocument gives them; a record holding many sensor samples
 // has its athletes encoded side by side.
 Expected<std::string, EncodeError> encodeAnalysisFile(const splittakerdata031& record);
-// The record written to `file` atomically, the bytes encodeAnalysisFile gives. The athletes of a
-// record with many samples are encoded side by side and written in their order as they are
-// ready, so the file is written while later athletes are still being encoded, and only a few
-// of them are held encoded at a time. The reason when nothing was written.
-Expected<void, std::string> writeAnalysisFile(const std::filesystem::path& file,
-                                              const splittakerdata031& record);
+// The record written as the target of a guarded rewrite, the bytes encodeAnalysisFile gives. The athletes of
+// a record with many samples are encoded side by side and written in their order as they are ready, so the
+// file is written while later athletes are still being encoded, and only a few of them are held encoded at a
+// time. The reason when nothing was written.
+Expected<void, std::string> writeAnalysisFile(const GuardedTarget& to, const splittakerdata031& record);
 
 struct AnalysisRewriteError {
     bool unreadable = false;  // the file there could not be read (else: not written)

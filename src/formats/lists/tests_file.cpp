@@ -12,11 +12,11 @@ Expected<testsData_v1, std::string> readTestsFile(const std::filesystem::path& f
     return std::move(*read);
 }
 
-Expected<void, std::string> writeTestsFile(const std::filesystem::path& file, const testsData_v1& data) {
+Expected<void, std::string> writeTestsFile(const ChosenFile& file, const testsData_v1& data) {
     auto bytes = encodeDocument(data);
     if (!bytes) return Unexpected(bytes.error().message());
-    if (auto written = writeFileAtomically(file, *bytes); !written)
-        return Unexpected(written.error().path + ": " + written.error().reason);
+    if (auto written = writeChosenFile(file, *bytes); !written)
+        return Unexpected(file.file.string() + ": " + written.error());
     return {};
 }
 

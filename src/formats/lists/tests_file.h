@@ -6,6 +6,7 @@
 
 #include "core/atomic_file.h"
 #include "core/expected.h"
+#include "core/guarded_rewrite.h"
 #include "records/lists/physical_tests.h"
 
 namespace gt {
@@ -15,7 +16,8 @@ namespace gt {
 inline constexpr FileKind testsFileKind{"tests", std::uint64_t{256} << 20};
 
 Expected<testsData_v1, std::string> readTestsFile(const std::filesystem::path& file);
-// Atomic: a failed write leaves the earlier file whole.
-Expected<void, std::string> writeTestsFile(const std::filesystem::path& file, const testsData_v1& data);
+// Writes the record as the chosen file (writeChosenFile: only over the file as it was chosen,
+// atomically). The file a record was read from is saved through saveRecordOverRead.
+Expected<void, std::string> writeTestsFile(const ChosenFile& file, const testsData_v1& data);
 
 }  // namespace gt

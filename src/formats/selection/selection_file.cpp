@@ -98,7 +98,7 @@ Expected<SelectionRead, SelectionReadError> readSelectionRaceFile(const std::fil
     return SelectionRead{std::move(*second), std::nullopt};
 }
 
-Expected<void, std::string> writeSelectionRaceFile(const std::filesystem::path& file,
+Expected<void, std::string> writeSelectionRaceFile(const ChosenFile& file,
                                                    const selectionracesStruct_v3& series) {
     auto bytes = encodeDocument(series);
     if (!bytes) {
@@ -106,11 +106,10 @@ Expected<void, std::string> writeSelectionRaceFile(const std::filesystem::path& 
         log(bytes.error().message());
         return Unexpected(bytes.error().message());
     }
-    if (auto ok = writeFileAtomically(file, *bytes); !ok) {
-        const std::string reason = describeFileError(ok.error());
+    if (auto ok = writeChosenFile(file, *bytes); !ok) {
         log("Failed to save selection race file");
-        log(reason);
-        return Unexpected(reason);
+        log(ok.error());
+        return Unexpected(ok.error());
     }
     return {};
 }

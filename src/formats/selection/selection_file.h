@@ -7,6 +7,7 @@
 
 #include "core/atomic_file.h"
 #include "core/expected.h"
+#include "core/guarded_rewrite.h"
 #include "records/selection/selection_records.h"
 
 namespace gt {
@@ -38,9 +39,10 @@ std::optional<selectionracesStruct_v3> upgradeSelectionRaceFile(const std::files
 // and the error.
 Expected<SelectionRead, SelectionReadError> readSelectionRaceFile(const std::filesystem::path& file);
 
-// Encodes and writes the series atomically; on failure prints "Failed to save selection race
-// file" and the error and gives the error back.
-Expected<void, std::string> writeSelectionRaceFile(const std::filesystem::path& file,
+// Encodes and writes the series as the chosen file (writeChosenFile: only over the file as it
+// was chosen); on failure prints "Failed to save selection race file" and the error and gives the
+// error back. The file a series was read from is saved through saveRecordOverRead.
+Expected<void, std::string> writeSelectionRaceFile(const ChosenFile& file,
                                                    const selectionracesStruct_v3& series);
 
 }  // namespace gt

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/atomic_file.h"
 #include "core/log.h"
+#include "core/output_file.h"
 #include "platform/fonts/font_table.h"
 
 namespace gt::course {
@@ -150,7 +150,7 @@ Expected<void, CourseRenderError> renderCourseToPNG(const std::filesystem::path&
     if (!renderCourse(course).save(&buffer, "PNG", pngQuality) || png.isEmpty())
         return fail("the picture could not be written as PNG");
     const auto written =
-        writeFileAtomically(destination, std::string_view(png.constData(), std::size_t(png.size())));
+        writeOutputFile(destination, std::string_view(png.constData(), std::size_t(png.size())));
     if (!written) return fail(written.error().path + ": " + written.error().reason);
     return {};
 }

@@ -10,8 +10,8 @@
 #include "app/app_state.h"
 #include "app/dialogs.h"
 #include "app/helpers/written_file.h"
-#include "core/atomic_file.h"
 #include "core/log.h"
+#include "core/output_file.h"
 
 namespace gt::eight {
 
@@ -86,8 +86,7 @@ void EightChartView::writePicture(const std::filesystem::path& target) {
                                      name + QStringLiteral(": the chart could not be made into a picture."));
         return;
     }
-    if (auto written =
-            writeFileAtomically(target, std::string_view(png.constData(), std::size_t(png.size())));
+    if (auto written = writeOutputFile(target, std::string_view(png.constData(), std::size_t(png.size())));
         !written) {
         log("save file error: " + written.error().reason);
         appState().dialogs().message(

@@ -78,19 +78,17 @@ void testmanagerVC::saveTestsFile(bool withoutPanel) {
         target = chosen->toStdString();
     }
     testsData_v1& data = appState().curTestsData;
-    if (withoutPanel && testsFile_) {
-        // The file it read: what another program wrote to it since is kept beside these changes.
+    // The file it read, by Ctrl+S or chosen again in the panel: what another program wrote to it
+    // since is kept beside these changes.
+    if (testsFile_ && (target == *testsFile_ || isSameFile(target, *testsFile_))) {
+        target = *testsFile_;
         RecordSaveRequest<testsData_v1> request{
             target, testsBase_ ? &*testsBase_ : nullptr, &data, readTestsFile, {}};
         request.ask = [&](const std::vector<std::string>& conflicts) {
             return askWhichToKeep(appState().dialogs(), target, conflicts);
         };
         auto saved = saveRecordOverRead(request);
-        if (!saved) {
-            log("Failed to create file");
-            log(saved.error());
-            return;
-        }
+        if (!saved) return tellSaveFailed(saved.error());
         if (!saved->written) return;
         if (saved->merged) {
             data = saved->record;
@@ -99,13 +97,18 @@ void testmanagerVC::saveTestsFile(bool withoutPanel) {
                 QString::fromStdString(target.filename().string()) +
                 QStringLiteral(" had changed in another program: your changes were added to it"));
         }
-    } else if (auto written = writeTestsFile(target, data); !written) {
-        log("Failed to create file");
-        log(written.error());
-        return;
+    } else if (auto written = writeTestsFile(chosenFile(target), data); !written) {
+        return tellSaveFailed(written.error());
     }
     testsBase_ = data;
     testsFile_ = target;
+}
+
+void testmanagerVC::tellSaveFailed(const std::string& reason) {
+    log("Failed to create file");
+    log(reason);
+    appState().dialogs().message(QStringLiteral("The tests file could not be saved."),
+                                 QString::fromStdString(reason));
 }
 
 void testmanagerVC::showRecord() {

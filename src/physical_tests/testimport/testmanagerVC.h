@@ -4,6 +4,7 @@
 // panel when there is none), Ctrl+Shift+S saves through the panel.
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "app/view_controller.h"
 #include "records/lists/physical_tests.h"
@@ -24,6 +25,8 @@ public:
 
 private:
     void showRecord();
+    // Logged and told to the coach: nothing was written.
+    void tellSaveFailed(const std::string& reason);
 
     std::optional<std::filesystem::path> testsFile_;  // the file last opened or saved
     std::optional<testsData_v1> testsBase_;           // what it held then

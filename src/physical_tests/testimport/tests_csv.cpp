@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/output_file.h"
 #include "core/values.h"
 #include "physical_tests/testimport/report_figures.h"
 
@@ -68,8 +69,7 @@ QString testsCsvText(const std::vector<testStruct>& rows, int laps) {
 Expected<void, FileError> writeTestsCsv(const std::filesystem::path& file,
                                         const std::vector<testStruct>& rows, int laps) {
     const QByteArray bytes = testsCsvText(rows, laps).toUtf8();
-    return writeFileAtomically(file,
-                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return writeOutputFile(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace gt

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "app/preferences/preferences.h"
-#include "core/atomic_file.h"
+#include "core/guarded_rewrite.h"
 #include "core/regular_file.h"
 #include "planning/calendar/ics_export.h"
 
@@ -67,7 +67,10 @@ CalendarAccess openCalendarStore(const fs::path& folder) {
     }
     if (files.empty()) {
         const fs::path made = folder / (std::string(defaultCalendarName) + ".ics");
-        if (!writeFileAtomically(made, emptyCalendarText(defaultCalendarName))) {
+        // Made only while the name is free: a calendar another program made there meanwhile is
+        // listed as it is.
+        if (!writeChosenFile(ChosenFile{made, std::nullopt}, emptyCalendarText(defaultCalendarName)) &&
+            !fs::is_regular_file(made, error)) {
             access.granted = false;
             access.reason = "the first calendar cannot be made";
             return access;

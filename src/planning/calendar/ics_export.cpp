@@ -12,6 +12,7 @@ extern "C" {
 
 #include "core/atomic_file.h"
 #include "core/byte_sizes.h"
+#include "core/guarded_rewrite.h"
 
 namespace gt::planning {
 
@@ -84,6 +85,40 @@ bool blank(const std::string& s) {
     return s.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
+// The calendar's text with the events added to what `bytes` holds.
+Expected<std::string, std::string> calendarWithEvents(const std::filesystem::path& file,
+                                                      const std::string& bytes,
+                                                      const std::vector<CalendarEvent>& events,
+                                                      const std::string& zoneId, const QDateTime& now) {
+    Component calendar;
+    if (blank(bytes)) {
+        calendar.reset(makeCalendar(file.stem().string()));
+    } else {
+        if (auto refusal = calendarLineRefusal(bytes, file.filename().string()))
+            return Unexpected(std::move(*refusal));
+        calendar.reset(icalparser_parse_string(bytes.c_str()));
+        if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT)
+            return Unexpected(std::string("not a calendar file"));
+    }
+    icaltimezone* zone = zoneId.empty() ? nullptr : icaltimezone_get_builtin_timezone(zoneId.c_str());
+    if (zone) addTimezone(calendar.get(), zone, zoneId);
+    const icaltimetype stamp = utcTime(now);
+    for (const CalendarEvent& e : events) {
+        icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+        const QByteArray uid = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+        icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
+        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
+        icalcomponent_add_property(event, icalproperty_new_summary(e.summary.c_str()));
+        icalcomponent_add_property(event, icalproperty_new_description(e.description.c_str()));
+        icalcomponent_add_property(event, icalproperty_new_location(e.location.c_str()));
+        icalcomponent_add_property(event, timeProperty(ICAL_DTSTART_PROPERTY, e.start, zone, zoneId));
+        icalcomponent_add_property(
+            event, timeProperty(ICAL_DTEND_PROPERTY, e.start.addSecs(e.minutes * 60), zone, zoneId));
+        icalcomponent_add_component(calendar.get(), event);
+    }
+    return textOf(calendar.get());
+}
+
 }  // namespace
 
 std::optional<std::string> calendarLineRefusal(std::string_view text, const std::string& fileName) {
@@ -129,36 +164,18 @@ std::string calendarNameOf(const std::string& icsText) {
 Expected<void, std::string> appendEventsToCalendar(const std::filesystem::path& file,
                                                    const std::vector<CalendarEvent>& events,
                                                    const std::string& zoneId) {
-    const auto bytes = readWholeFile(file, FileKind{"calendar", maxCalendarBytes});
-    if (!bytes) return Unexpected(std::string(bytes.error().reason));
-    Component calendar;
-    if (blank(*bytes)) {
-        calendar.reset(makeCalendar(file.stem().string()));
-    } else {
-        if (auto refusal = calendarLineRefusal(*bytes, file.filename().string()))
-            return Unexpected(std::move(*refusal));
-        calendar.reset(icalparser_parse_string(bytes->c_str()));
-        if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT)
-            return Unexpected(std::string("not a calendar file"));
-    }
-    icaltimezone* zone = zoneId.empty() ? nullptr : icaltimezone_get_builtin_timezone(zoneId.c_str());
-    if (zone) addTimezone(calendar.get(), zone, zoneId);
-    const icaltimetype stamp = utcTime(QDateTime::currentDateTimeUtc());
-    for (const CalendarEvent& e : events) {
-        icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-        const QByteArray uid = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
-        icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
-        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
-        icalcomponent_add_property(event, icalproperty_new_summary(e.summary.c_str()));
-        icalcomponent_add_property(event, icalproperty_new_description(e.description.c_str()));
-        icalcomponent_add_property(event, icalproperty_new_location(e.location.c_str()));
-        icalcomponent_add_property(event, timeProperty(ICAL_DTSTART_PROPERTY, e.start, zone, zoneId));
-        icalcomponent_add_property(
-            event, timeProperty(ICAL_DTEND_PROPERTY, e.start.addSecs(e.minutes * 60), zone, zoneId));
-        icalcomponent_add_component(calendar.get(), event);
-    }
-    const auto written = writeFileAtomically(file, textOf(calendar.get()));
-    if (!written) return Unexpected(std::string(written.error().reason));
+    // The events are added to the calendar as it is when it is written: events another program
+    // (a calendar application) adds meanwhile stay.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto done = rewriteFileGuarded(
+        file, FileKind{"calendar", maxCalendarBytes},
+        [&](const std::optional<std::string>& bytes) -> Expected<std::optional<std::string>, std::string> {
+            if (!bytes) return Unexpected(file.filename().string() + " is not there any more");
+            auto text = calendarWithEvents(file, *bytes, events, zoneId, now);
+            if (!text) return Unexpected(std::move(text.error()));
+            return std::optional<std::string>(std::move(*text));
+        });
+    if (!done) return Unexpected(std::move(done.error()));
     return {};
 }
 

@@ -27,7 +27,7 @@ void favouriteSessionsVC::exportFavourites() {
     }
     if (chosen->isEmpty()) return;
     const auto written =
-        planning::writeFavouritesFile(chosen->toStdString(), appState().curPlanning.favintses);
+        planning::writeFavouritesFile(chosenFile(filePathOf(*chosen)), appState().curPlanning.favintses);
     if (written) {
         tellFileWritten(QStringLiteral("Favourite sessions"), *chosen);
         return;

@@ -1,6 +1,6 @@
 #include "planning/intervals/favourites.h"
 
-#include "core/atomic_file.h"
+#include "core/guarded_rewrite.h"
 #include "formats/planning/planning.h"
 #include "records/coding/coding.h"
 #include "records/planning/planning_group.h"
@@ -31,12 +31,12 @@ bool removeFavourite(std::vector<favInvervalSessions_v2>& all, std::size_t index
     return true;
 }
 
-Expected<void, std::string> writeFavouritesFile(const std::filesystem::path& path,
+Expected<void, std::string> writeFavouritesFile(const ChosenFile& file,
                                                 const std::vector<favInvervalSessions_v2>& list) {
     const auto json = encodeDocument(planningtrainings_v1{list});
     if (!json) return Unexpected(std::string(json.error().message()));
-    const auto written = writeFileAtomically(path, *json);
-    if (!written) return Unexpected(std::string(written.error().reason));
+    auto written = writeChosenFile(file, *json);
+    if (!written) return Unexpected(std::move(written.error()));
     return {};
 }
 

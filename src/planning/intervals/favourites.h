@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/expected.h"
+#include "core/guarded_rewrite.h"
 #include "records/planning/planning_records.h"
 
 namespace gt::planning {
@@ -27,8 +28,9 @@ std::vector<std::size_t> filterFavourites(const std::vector<favInvervalSessions_
 // Removes the entry at `index`; false when there is none.
 bool removeFavourite(std::vector<favInvervalSessions_v2>& all, std::size_t index);
 
-// Writes the list as a favourites file, atomically; the reason on failure.
-Expected<void, std::string> writeFavouritesFile(const std::filesystem::path& path,
+// Writes the list as the chosen favourites file, atomically and only over that file as it was
+// chosen (writeChosenFile); the reason on failure.
+Expected<void, std::string> writeFavouritesFile(const ChosenFile& file,
                                                 const std::vector<favInvervalSessions_v2>& list);
 // Reads a whole favourites file; every key of every template is required.
 Expected<std::vector<favInvervalSessions_v2>, std::string> readFavouritesFile(

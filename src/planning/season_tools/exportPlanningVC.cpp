@@ -116,7 +116,7 @@ void exportPlanningVC::exportPlanning() {
     if (!target) return;
     if (QFileInfo(*target).suffix().isEmpty()) *target += QStringLiteral(".planning");
     toExportData = planning::exportedPlanning(planning, chosen, toExportBs);
-    auto written = planning::writePlanningFile(filePathOf(*target), *toExportData);
+    auto written = planning::writePlanningFile(chosenFile(filePathOf(*target)), *toExportData);
     if (!written) {
         log("Failed to create file");
         log(written.error().reason);

@@ -33,7 +33,7 @@ std::string exportFileStem(const planningdatac_v6& planning, int chosenAthlete) 
     return sanitizeFileName(chosen->name);
 }
 
-Expected<void, PlanningFileError> writeExportedPlanning(const std::filesystem::path& file,
+Expected<void, PlanningFileError> writeExportedPlanning(const ChosenFile& file,
                                                         const planningdatac_v6& planning, int chosenAthlete,
                                                         const SeasonTicks& ticked) {
     return writePlanningFile(file, exportedPlanning(planning, chosenAthlete, ticked));

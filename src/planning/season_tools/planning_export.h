@@ -22,8 +22,9 @@ planningdatac_v6 exportedPlanning(const planningdatac_v6& planning, int chosenAt
 // athlete has none).
 std::string exportFileStem(const planningdatac_v6& planning, int chosenAthlete);
 
-// Builds the export and writes it in one atomic write; the reason of a failure comes back.
-Expected<void, PlanningFileError> writeExportedPlanning(const std::filesystem::path& file,
+// Builds the export and writes it as the chosen file in one atomic write (writePlanningFile); the
+// reason of a failure comes back.
+Expected<void, PlanningFileError> writeExportedPlanning(const ChosenFile& file,
                                                         const planningdatac_v6& planning, int chosenAthlete,
                                                         const SeasonTicks& ticked = {});
 

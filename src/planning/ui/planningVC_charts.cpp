@@ -13,8 +13,8 @@
 
 #include "app/app_state.h"
 #include "app/helpers/written_file.h"
-#include "core/atomic_file.h"
 #include "core/log.h"
+#include "core/output_file.h"
 #include "planning/ui/planningVC.h"
 #include "planning/ui/planning_views.h"
 #include "platform/charts/combined_chart.h"
@@ -275,8 +275,8 @@ void planningVC::exportCombinedChart() {
     auto target = appState().dialogs().savePanel(request);
     if (!target) return;
     if (QFileInfo(*target).suffix().isEmpty()) *target += QStringLiteral(".png");
-    auto written = writeFileAtomically(
-        filePathOf(*target), std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    auto written = writeOutputFile(filePathOf(*target),
+                                   std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
     if (!written) {
         log("Failed to create file");
         log(written.error().reason);

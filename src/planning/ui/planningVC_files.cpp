@@ -157,6 +157,12 @@ void planningVC::savePlanning(bool toCurrentFile) {
     // Only a ".planning" file can be opened again, so any other name gets the extension too.
     if (QFileInfo(*target).suffix().compare(QLatin1String("planning"), Qt::CaseInsensitive) != 0)
         *target += QStringLiteral(".planning");
+    // Save as onto the file in use is its save: what another program wrote there since it was
+    // read is kept, as with Ctrl+S.
+    if (inUse && isSameFile(localPath(*target), localPath(url->toLocalFile()))) {
+        writePlanningInBackground(url->toLocalFile(), false, true);
+        return;
+    }
     // Save as leaves the current planning file where it was; a planning that had none takes the
     // file it was first saved to, so the next Ctrl+S writes there again.
     writePlanningInBackground(*target, !inUse);
@@ -169,12 +175,14 @@ void planningVC::writePlanningInBackground(const QString& file, bool becomesFile
     // The file in use is written over only as it was read: what another program instance or
     // another program wrote to it since is merged, not lost.
     std::shared_ptr<const planningdatac_v6> base = overRead ? storedPlanning(appState()) : nullptr;
+    // Another file is written only as the save panel let the coach choose it.
+    const ChosenFile chosen = overRead ? ChosenFile{} : chosenFile(localPath(file));
     QPointer<planningVC> screen(this);
-    planningSavePool().start([copy, base, file, screen, becomesFileInUse, overRead, answer] {
+    planningSavePool().start([copy, base, file, chosen, screen, becomesFileInUse, overRead, answer] {
         Expected<planning::PlanningSave, planning::PlanningFileError> saved = planning::PlanningSave{};
         if (overRead) {
             saved = planning::savePlanningOverRead({localPath(file), base.get(), copy.get(), answer});
-        } else if (auto written = planning::writePlanningFile(localPath(file), *copy); !written) {
+        } else if (auto written = planning::writePlanningFile(chosen, *copy); !written) {
             saved = Unexpected(written.error());
         } else {
             saved->written = true;

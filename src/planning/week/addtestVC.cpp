@@ -9,8 +9,8 @@
 #include "app/app_state.h"
 #include "app/helpers/view_helpers.h"
 #include "app/helpers/written_file.h"
-#include "core/atomic_file.h"
 #include "core/log.h"
+#include "core/output_file.h"
 #include "planning/season_view.h"
 #include "planning/ui/planningVC.h"
 
@@ -176,7 +176,7 @@ void addtestVC::saveDocuments(int row) {
     for (std::size_t k = 1; k <= list->size(); ++k) {
         const Bytes& document = (*list)[k - 1];
         const QString name = fileNameOf(row, selectedMicro + 1, k);
-        auto done = writeFileAtomically(
+        auto done = writeOutputFile(
             filePathOf(folder + QLatin1Char('/') + name),
             std::string_view(reinterpret_cast<const char*>(document.data()), document.size()));
         if (done)

@@ -26,8 +26,8 @@
 #include "app/helpers/segmented_control.h"
 #include "app/helpers/view_helpers.h"
 #include "app/helpers/written_file.h"
-#include "core/atomic_file.h"
 #include "core/log.h"
+#include "core/output_file.h"
 #include "planning/season_view.h"
 #include "planning/ui/planningVC.h"
 #include "planning/week/addtestVC.h"
@@ -364,7 +364,7 @@ void microcreatorVC::exportCanvasPicture() {
     const QFileInfo png(pngPath);
     QStringList failures;
     auto write = [&](const QString& path, const QByteArray& bytes) {
-        auto written = writeFileAtomically(
+        auto written = writeOutputFile(
             path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         if (!written) {
             log("save file error: " + written.error().reason);

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/atomic_file.h"
+#include "core/output_file.h"
 #include "platform/charts/chart_decorations.h"
 
 namespace gt::charts {
@@ -206,7 +206,7 @@ Expected<void, QString> ChartCanvas::writePNG(const QString& path, QSize size, q
     buffer.open(QIODevice::WriteOnly);
     if (image.isNull() || !image.save(&buffer, "PNG"))
         return Unexpected(QStringLiteral("The chart could not be made into a PNG"));
-    auto written = writeFileAtomically(
+    auto written = writeOutputFile(
         path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!written) return Unexpected(QString::fromStdString(written.error().reason));
     return {};
@@ -235,7 +235,7 @@ Expected<void, QString> ChartCanvas::writePDF(const QString& path, QSize size) {
         const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
         renderInto(painter, QRectF(page), size);
     }
-    auto written = writeFileAtomically(
+    auto written = writeOutputFile(
         path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!written) return Unexpected(QString::fromStdString(written.error().reason));
     return {};

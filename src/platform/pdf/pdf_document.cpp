@@ -9,7 +9,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <mutex>
 
-#include "core/atomic_file.h"
+#include "core/output_file.h"
 
 namespace gt::pdf {
 namespace {
@@ -67,8 +67,7 @@ Expected<QByteArray, PdfError> pdfFromPages(const std::vector<Page>& pages) {
 Expected<void, PdfError> writePdfFile(const std::vector<Page>& pages, const std::filesystem::path& path) {
     auto bytes = pdfFromPages(pages);
     if (!bytes) return Unexpected(bytes.error());
-    auto written =
-        writeFileAtomically(path, std::string_view(bytes->constData(), std::size_t(bytes->size())));
+    auto written = writeOutputFile(path, std::string_view(bytes->constData(), std::size_t(bytes->size())));
     if (!written)
         return Unexpected(
             PdfError{QString::fromStdString(written.error().path + ": " + written.error().reason)});

@@ -45,7 +45,9 @@ void selectionracesVC::saveSelectionRaceFile(bool toRememberedFile) {
     }
     // The remembered file was read (or written) as the series the program holds: what another
     // program wrote to it since is kept beside these changes.
-    const bool overRead = toRememberedFile && appState().selectionRaceFileURL;
+    const auto& remembered = appState().selectionRaceFileURL;
+    std::filesystem::path file = remembered ? remembered->toLocalFile().toStdString() : std::string();
+    bool overRead = toRememberedFile && remembered;
     if (!overRead) {
         SavePanelRequest request;
         request.title = QStringLiteral("Save selection races");
@@ -54,9 +56,10 @@ void selectionracesVC::saveSelectionRaceFile(bool toRememberedFile) {
         if (!chosen) return;
         QString path = *chosen;
         if (!path.endsWith(QStringLiteral(".gksr"))) path += QStringLiteral(".gksr");
-        appState().selectionRaceFileURL = QUrl::fromLocalFile(path);
+        // Saved as the remembered file itself, it is that file's save.
+        overRead = remembered && isSameFile(path.toStdString(), file);
+        if (!overRead) file = path.toStdString();
     }
-    const std::filesystem::path file = appState().selectionRaceFileURL->toLocalFile().toStdString();
     if (overRead) {
         RecordSaveRequest<selectionracesStruct_v3> request{
             file, fileBase_ ? &*fileBase_ : nullptr, &*savedData_,
@@ -80,11 +83,12 @@ void selectionracesVC::saveSelectionRaceFile(bool toRememberedFile) {
             dialogs.message(QString::fromStdString(file.filename().string()) +
                             QStringLiteral(" had changed in another program: your changes were added to it"));
         }
-    } else if (auto written = writeSelectionRaceFile(file, *savedData_); !written) {
+    } else if (auto written = writeSelectionRaceFile(chosenFile(file), *savedData_); !written) {
         dialogs.message(QStringLiteral("The selection races could not be saved."),
                         QString::fromStdString(written.error()));
         return;
     }
+    appState().selectionRaceFileURL = QUrl::fromLocalFile(QString::fromStdString(file.string()));
     appState().curSelectionRaces = savedData_;
     fileBase_ = savedData_;
     unsaved_ = false;

@@ -7,9 +7,9 @@
 #include "app/app_state.h"
 #include "app/helpers/written_file.h"
 #include "app/preferences/preferences.h"
-#include "core/atomic_file.h"
 #include "core/file_names.h"
 #include "core/log.h"
+#include "core/output_file.h"
 #include "team/team_csv.h"
 #include "team/ui/myTeamVC.h"
 
@@ -28,7 +28,7 @@ void myTeamVC::exportTeamCSV() {
     request.extensions = {QStringLiteral("csv")};
     const auto chosen = appState().dialogs().savePanel(request);
     if (!chosen) return;
-    auto written = writeFileAtomically(filePathOf(*chosen), text);
+    auto written = writeOutputFile(filePathOf(*chosen), text);
     if (!written) {
         log("Failed to create file");
         log(written.error().reason);

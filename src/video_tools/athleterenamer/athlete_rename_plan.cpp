@@ -12,6 +12,7 @@
 #include "core/file_identity.h"
 #include "core/file_names.h"
 #include "core/file_urls.h"
+#include "core/guarded_rewrite.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
@@ -135,11 +136,17 @@ void checkMoves(AthleteRenamePlan& plan, const PlanOptions& options) {
     }
 }
 
-// Puts back the bytes of the files the read upgraded; their notes go with them.
-void restoreUpgradedFiles(AthleteRenamePlan& plan, const std::map<fs::path, std::string>& originals) {
+// Puts back the bytes of the files the read upgraded, each only over the upgrade's own bytes (a
+// file another writer changed since keeps that change); their notes go with them.
+void restoreUpgradedFiles(AthleteRenamePlan& plan, const std::map<fs::path, std::string>& originals,
+                          const std::map<fs::path, std::string>& upgradedHashes) {
     for (const auto& [file, bytes] : originals) {
-        if (auto written = writeFileAtomically(file, bytes); !written) {
-            log(shown(file) + ": the older layout could not be put back: " + written.error().reason);
+        const auto upgraded = upgradedHashes.find(file);
+        if (upgraded == upgradedHashes.end()) continue;
+        if (auto written =
+                replaceIfUnchanged(file, upgraded->second, bytes, shown(file) + " changed after it was read");
+            !written) {
+            log(shown(file) + ": the older layout could not be put back: " + written.error());
             continue;
         }
         std::erase_if(plan.upgradeNotes, [&](const auto& entry) { return entry.first == file; });
@@ -290,7 +297,7 @@ AthleteRenamePlan planAthleteRename(const AthleteRenameRequest& request,
         if (progress) progress(shownProgress);
     });
     checkMoves(plan, options);
-    if (!plan.problems.empty()) restoreUpgradedFiles(plan, originals);
+    if (!plan.problems.empty()) restoreUpgradedFiles(plan, originals, readHashes);
     return plan;
 }
 

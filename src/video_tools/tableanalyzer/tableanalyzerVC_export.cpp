@@ -6,10 +6,11 @@
 
 #include "app/app_state.h"
 #include "app/helpers/offer_file.h"
+#include "app/helpers/share_copies.h"
 #include "app/helpers/written_file.h"
 #include "app/images.h"
-#include "core/atomic_file.h"
 #include "core/log.h"
+#include "core/output_file.h"
 #include "video_tools/tableanalyzer/tableanalyzerVC.h"
 
 namespace gt::video_tools {
@@ -28,8 +29,8 @@ std::optional<QByteArray> pngOf(const QImage& picture) {
 
 // Writes the picture; a failure is printed and told. False when nothing was written.
 bool writePicture(const QString& path, const QByteArray& png) {
-    const auto written = writeFileAtomically(fs::path(QFile::encodeName(path).toStdString()),
-                                             std::string_view(png.constData(), std::size_t(png.size())));
+    const auto written = writeOutputFile(fs::path(QFile::encodeName(path).toStdString()),
+                                         std::string_view(png.constData(), std::size_t(png.size())));
     if (written) return true;
     log(QStringLiteral("save file error: ") + QString::fromStdString(written.error().reason));
     appState().dialogs().message(
@@ -79,7 +80,7 @@ void tableanalyzerVC::AirDropPicture() {
     if (!png) return;  // an area of no size: nothing to share
     // The screen's own folder, readable by this user only: no other user's file or link can
     // stand where the picture is written.
-    if (!pictureFolder_) pictureFolder_ = std::make_unique<QTemporaryDir>();
+    if (!pictureFolder_) pictureFolder_ = makeShareFolder();
     if (!pictureFolder_->isValid()) {
         log(QStringLiteral("save file error: ") + pictureFolder_->errorString());
         appState().dialogs().message(QStringLiteral("The picture could not be saved."),
@@ -89,7 +90,7 @@ void tableanalyzerVC::AirDropPicture() {
     }
     const QString path = sharedPicturePath();
     if (!writePicture(path, *png)) return;
-    offerFile(path);
+    offerSharedCopy(path, SharedCopyLasts::untilWindowCloses);
 }
 
 void tableanalyzerVC::savepictureto() {

@@ -219,7 +219,10 @@ TEST_F(Pictures, TheSplitsTableIsSharedFromTheTemporaryFolder) {
     const QString shared = QDir(qdir()).filePath("splits.png");
     EXPECT_EQ(loaded(shared).size(), vc->splitsSV->size());
     ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_EQ(dialogs->alerts[0].informativeText, shared);
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              shared +
+                  "\n\nThis is a temporary copy for sharing: the system removes it with its other "
+                  "temporary files. Copy it elsewhere to keep it.");
     EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Copy Text", "Show in folder", "OK"}));
     // Replaced on every share.
     vc->AirDropPicture();

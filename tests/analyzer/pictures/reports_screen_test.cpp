@@ -8,6 +8,7 @@
 
 #include "../../platform/pdf/pdf_tools.h"
 #include "analyzer/pictures/session_reports.h"
+#include "core/share_folder.h"
 #include "pictures_fixture.h"
 #include "records/coding/coding.h"
 #include "records/course/course_records.h"
@@ -114,6 +115,26 @@ TEST_F(Reports, NothingOpenAsksNothing) {
     vc->savesplitspictureto();
     EXPECT_TRUE(dialogs->savePanels.empty());
     EXPECT_EQ(vc->state().selectedAthlete, -1);  // the reset comes first
+}
+
+// "Share PDF report" writes the report into the window's share folder: the offer says it is a
+// temporary copy gone with the window, it is so, and the session library never lists it.
+TEST_F(Reports, TheSharedReportIsSaidToBeATemporaryCopyAndGoesWithTheWindow) {
+    dialogs->answerAlert(2);  // "OK"
+    vc->shareSessionReport(false);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    const AlertRequest& offer = dialogs->alerts[0];
+    EXPECT_EQ(offer.message, "Exported!");
+    const QString path = offer.informativeText.section(QStringLiteral("\n\n"), 0, 0);
+    EXPECT_TRUE(path.endsWith("/MK1_SF_report.pdf")) << path.toStdString();
+    EXPECT_EQ(offer.informativeText.section(QStringLiteral("\n\n"), 1),
+              "This is a temporary copy for sharing: it is removed when this window closes. Copy it "
+              "elsewhere to keep it.");
+    EXPECT_EQ(offer.buttons, (QStringList{"Copy Text", "Show in folder", "OK"}));
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(isInShareFolder(path.toStdString()));
+    vc.reset();
+    EXPECT_FALSE(QFile::exists(path)) << "gone with the window, as the offer said";
 }
 
 TEST_F(Reports, AFailedWriteShowsFailed) {

@@ -15,6 +15,7 @@
 #include "app/preferences/preferences.h"
 #include "app/qt_dialogs.h"
 #include "core/atomic_file.h"
+#include "core/raw_file_writes.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "support/largest_race.h"

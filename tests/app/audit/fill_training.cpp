@@ -137,7 +137,7 @@ planningVC* seasonPlanningOpeningTheGroupsFile(FillContext& c) {
     for (std::size_t a = 2; a < fortyCharacterNames().size(); ++a)
         c.state.curPlanning.athletes.push_back(plannedAthlete(fortyCharacterNames()[a], {2026}));
     const auto file = c.dir / "group.planning";
-    EXPECT_TRUE(planning::writePlanningFile(file, c.state.curPlanning).has_value());
+    EXPECT_TRUE(planning::writePlanningFile(gt::chosenFile(file), c.state.curPlanning).has_value());
     c.state.curPlanning = {};
     auto* screen = present<planningVC>("planning");
     c.state.screens.curPlanningVC = screen;

@@ -13,6 +13,7 @@
 #include "boatmotion/boatmotion_screens.h"
 #include "boatmotion/sprinttest/sprinttestVC.h"
 #include "core/atomic_file.h"
+#include "core/raw_file_writes.h"
 #include "platform/charts/chart_picture.h"
 #include "records/coding/coding.h"
 

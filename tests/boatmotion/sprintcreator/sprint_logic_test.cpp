@@ -290,7 +290,7 @@ TEST_F(SprintSessionFile, TheRecordAndItsName) {
     EXPECT_EQ(sprintReportFileName("Ian"), "Ian_report.pdf");
 
     const fs::path path = file("Ian_Sprint.bms");
-    ASSERT_TRUE(writeSprintTestSession(path, session));
+    ASSERT_TRUE(writeSprintTestSession(chosenFile(path), session));
     const auto bytes = readWholeFile(path);
     ASSERT_TRUE(bytes);
     EXPECT_NE(bytes->find("\"location\":\"\""), std::string::npos);  // written, not left out
@@ -298,7 +298,7 @@ TEST_F(SprintSessionFile, TheRecordAndItsName) {
     ASSERT_TRUE(back);
     EXPECT_TRUE(sameRecord(*back, session));
     // Saving again replaces the file.
-    ASSERT_TRUE(writeSprintTestSession(path, sprintTestSession("Ian", 1, 80, {}, {}, {})));
+    ASSERT_TRUE(writeSprintTestSession(chosenFile(path), sprintTestSession("Ian", 1, 80, {}, {}, {})));
     EXPECT_TRUE(decodeDocument<smartAlldata_v3>(*readWholeFile(path))->strokesData.empty());
 }
 
@@ -308,7 +308,8 @@ TEST_F(SprintSessionFile, AFailedWriteSaysWhyAndWritesNothing) {
     fs::create_directories(taken / "inside");
     for (const fs::path& path : {file("missing/Ian_Sprint.bms"), taken}) {
         SCOPED_TRACE(path.string());
-        const auto refused = writeSprintTestSession(path, sprintTestSession("Ana", 1, 80, {}, {}, {}));
+        const auto refused =
+            writeSprintTestSession(chosenFile(path), sprintTestSession("Ana", 1, 80, {}, {}, {}));
         ASSERT_FALSE(refused);
         EXPECT_FALSE(refused.error().empty());
     }
@@ -316,7 +317,7 @@ TEST_F(SprintSessionFile, AFailedWriteSaysWhyAndWritesNothing) {
 
     // A value no file can hold writes nothing.
     auto bad = sprintTestSession("Ian", 1, 80, {strokeAt(2, std::nan(""), 0)}, {}, {});
-    const auto encodedBad = writeSprintTestSession(file("bad.bms"), bad);
+    const auto encodedBad = writeSprintTestSession(chosenFile(file("bad.bms")), bad);
     EXPECT_FALSE(encodedBad);
     EXPECT_FALSE(fs::exists(file("bad.bms")));
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/atomic_file.h"
+#include "core/raw_file_writes.h"
 #include "formats/analysis/analysis.h"
 #include "formats/analysis/analysis_save_guard.h"
 #include "records/analysis/derived_values.h"

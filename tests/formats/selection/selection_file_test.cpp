@@ -143,7 +143,7 @@ TEST_F(SelectionFileTest, WriteIsCompactInKeyOrderAndUnknownKeysAreDropped) {
     ASSERT_TRUE(read);
     const auto out = file("out.gksr");
     LogCapture log;
-    ASSERT_TRUE(writeSelectionRaceFile(out, read->series));
+    ASSERT_TRUE(writeSelectionRaceFile(chosenFile(out), read->series));
     EXPECT_TRUE(log.lines().empty());
     const std::string written = readFile(out);
     EXPECT_EQ(
@@ -157,8 +157,8 @@ TEST_F(SelectionFileTest, WriteIsCompactInKeyOrderAndUnknownKeysAreDropped) {
 
 TEST_F(SelectionFileTest, FailedSaveIsReportedAndLeavesNothing) {
     LogCapture log;
-    auto written =
-        writeSelectionRaceFile(dir() / "missing" / "s.gksr", selectionracesStruct_v3{2024, "", {}, {}});
+    auto written = writeSelectionRaceFile(chosenFile(dir() / "missing" / "s.gksr"),
+                                          selectionracesStruct_v3{2024, "", {}, {}});
     EXPECT_FALSE(written);
     EXPECT_TRUE(log.contains("Failed to save selection race file"));
 }

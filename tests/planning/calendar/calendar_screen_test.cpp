@@ -19,6 +19,7 @@ extern "C" {
 #include "app/preferences/preferences.h"
 #include "planning/calendar/exportcalendarVC.h"
 #include "planning/calendar/ics_export.h"
+#include "support/another_writer.h"
 #include "support/waits.h"
 #include "week_screens_fixture.h"
 
@@ -158,6 +159,35 @@ TEST_F(CalendarExport, ExportsTheTickedSessionsIntoTheChosenCalendar) {
     w->showfileB->click();
     ASSERT_TRUE(revealed);
     EXPECT_EQ(revealed->toLocalFile(), QString::fromStdString((folder() / "Team.ics").string()));
+}
+
+// A calendar application adds an event to the chosen calendar while the sessions are being
+// written into it: the calendar keeps that event beside the sessions.
+TEST_F(CalendarExport, AnEventAnotherProgramAddsWhileExportingStays) {
+    const auto calendarOf = [](const std::vector<std::string>& summaries) {
+        std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\nX-WR-CALNAME:ICF\r\n";
+        for (std::size_t k = 0; k < summaries.size(); ++k)
+            text += "BEGIN:VEVENT\r\nUID:other" + std::to_string(k) +
+                    "\r\nDTSTAMP:20260101T000000Z\r\nDTSTART:20260320T080000Z\r\nSUMMARY:" + summaries[k] +
+                    "\r\nEND:VEVENT\r\n";
+        return text + "END:VCALENDAR\r\n";
+    };
+    const std::filesystem::path calendar = folder() / "ICF.ics";
+    test::writeFile(calendar, calendarOf({"Race"}));
+    week().sessions = {plannedSession(monday, 10, 0, "Monday"),
+                       plannedSession(monday.addDays(1), 10, 6, "Tuesday")};
+    exportcalendarVC* w = open();
+    ASSERT_EQ(w->calendarsPUB->currentText(), "ICF");
+    const test::AnotherWriter other(calendar, [&](const std::filesystem::path& at) {
+        test::writeFile(at, calendarOf({"Race", "Team meeting"}));
+    });
+    w->exportB->click();
+    ASSERT_TRUE(finish(w));
+    EXPECT_TRUE(other.wrote());
+    EXPECT_EQ(status(w, 0), "Success");
+    std::vector<std::string> summaries;
+    for (const auto& event : Calendar(test::readFile(calendar)).events()) summaries.push_back(event.first);
+    EXPECT_EQ(summaries, (std::vector<std::string>{"Race", "Team meeting", "Monday", "Tuesday"}));
 }
 
 TEST_F(CalendarExport, AFailedWriteMarksTheRowsAndExportComesBack) {

@@ -173,14 +173,14 @@ class FavouritesFile : public test::TempDirTest {};
 
 TEST_F(FavouritesFile, RoundTripEmptyListAndStrictKeys) {
     const std::vector<favInvervalSessions_v2> list = {fav("A", "R6+"), fav("B", "R0", 3)};
-    ASSERT_TRUE(writeFavouritesFile(file("f.ptr"), list));
+    ASSERT_TRUE(writeFavouritesFile(chosenFile(file("f.ptr")), list));
     const auto back = readFavouritesFile(file("f.ptr"));
     ASSERT_TRUE(back);
     ASSERT_EQ(back->size(), 2u);
     EXPECT_EQ((*back)[0].rhythm, "R6+");
     EXPECT_EQ((*back)[1].reps, 3);
 
-    ASSERT_TRUE(writeFavouritesFile(file("empty.ptr"), {}));
+    ASSERT_TRUE(writeFavouritesFile(chosenFile(file("empty.ptr")), {}));
     EXPECT_EQ(test::readFile(file("empty.ptr")), R"({"favintses":[]})");
 
     const std::string one =
@@ -191,14 +191,14 @@ TEST_F(FavouritesFile, RoundTripEmptyListAndStrictKeys) {
     test::writeFile(file("extra.ptr"), R"({"favintses":[)" + one + R"(,"intensity":7,"colour":"red"}]})");
     const auto extra = readFavouritesFile(file("extra.ptr"));
     ASSERT_TRUE(extra);
-    ASSERT_TRUE(writeFavouritesFile(file("again.ptr"), *extra));
+    ASSERT_TRUE(writeFavouritesFile(chosenFile(file("again.ptr")), *extra));
     EXPECT_EQ(test::readFile(file("again.ptr")).find("colour"), std::string::npos);
     EXPECT_FALSE(readFavouritesFile(file("missing.ptr")));
 }
 
 TEST_F(FavouritesFile, FailedWriteLeavesNothingAndSaysWhy) {
     test::writeFile(file("plain"), "x");
-    const auto written = writeFavouritesFile(file("plain") / "f.ptr", {fav("A", "R1")});
+    const auto written = writeFavouritesFile(chosenFile(file("plain") / "f.ptr"), {fav("A", "R1")});
     ASSERT_FALSE(written);
     EXPECT_FALSE(written.error().empty());
 }

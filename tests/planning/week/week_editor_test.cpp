@@ -233,7 +233,7 @@ TEST_F(SessionEditor, TheDateAndTimeChangedInThePickerAreWhatSaveStores) {
         QApplication::processEvents();
 
         const auto file = this->file("season.planning");
-        ASSERT_TRUE(planning::writePlanningFile(file, state->curPlanning));
+        ASSERT_TRUE(planning::writePlanningFile(gt::chosenFile(file), state->curPlanning));
         auto back = planning::openPlanningFile(file);
         ASSERT_TRUE(back);
         const auto& sessions = back->athletes[0].year[0].micros[shownWeek].sessions;
@@ -280,7 +280,7 @@ TEST_F(SessionEditor, ADateChangeMovesTheSessionToItsNewDay) {
     EXPECT_TRUE(dialogs->alerts.empty());
 
     const auto file = this->file("season.planning");
-    ASSERT_TRUE(planning::writePlanningFile(file, state->curPlanning));
+    ASSERT_TRUE(planning::writePlanningFile(gt::chosenFile(file), state->curPlanning));
     auto back = planning::openPlanningFile(file);
     ASSERT_TRUE(back);
     const auto& sessions = back->athletes[0].year[0].micros[0].sessions;

@@ -566,7 +566,10 @@ TEST_F(TableAnalyzerScreen, ThePictureOfTheSplitAreaIsSharedFromAPrivateFolderOr
     vc->AirDropPicture();  // the second replaces the first
     EXPECT_EQ(QDir(QFileInfo(shared).path()).entryList(QDir::Files), QStringList{"splits.png"});
     ASSERT_EQ(dialogs->alerts.size(), 2u);
-    EXPECT_EQ(dialogs->alerts[1].informativeText, shared);
+    EXPECT_EQ(dialogs->alerts[1].informativeText,
+              shared +
+                  "\n\nThis is a temporary copy for sharing: it is removed when this window closes. Copy "
+                  "it elsewhere to keep it.");
     EXPECT_FALSE(QImage(shared).isNull());
 
     dialogs->answerSavePanel(QString::fromStdString(file("out/table.png").string()));
