@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "core/log.h"
 #include "platform/media/player.h"
 #include "platform/media/player_controls.h"
 #include "platform/media/player_view.h"
@@ -503,7 +504,12 @@ void splittakerVC::playFixedCamera(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= run_.fixvideos.size()) return;
     selectedVideo_ = row;
     auto player = std::make_unique<media::Player>();
-    player->open(*session_.folderURL + QLatin1Char('/') + q(run_.fixvideos[static_cast<std::size_t>(row)]));
+    // Read off the window's thread, as the run video is.
+    const QString path =
+        *session_.folderURL + QLatin1Char('/') + q(run_.fixvideos[static_cast<std::size_t>(row)]);
+    connect(player.get(), &media::Player::openFailed, this,
+            [path] { gt::log(QStringLiteral("The video could not be opened: ") + path); });
+    player->openInBackground(path);
     fixvideoPV->setPlayer(player.get());
     fixPlayer_ = std::move(player);
     fixvideoPV->show();

@@ -214,12 +214,18 @@ ff::Frame yuvCanvas(QSize size) {
 }  // namespace
 
 EncoderShare encoderShare(QSize renderSize) {
-    // libx264's own choices: 1.5 threads per core, the medium preset's 40 pictures of look-ahead.
-    const int threads = std::max(2, int(std::lround(1.5 * double(usableCores()))));
-    constexpr int lookahead = 40;
+    // Chosen from a grid measured beside the ffmpeg command line on two 1080p pictures side by
+    // side (3840x1080, 15 cores, x264 medium): x264's own 22 threads and 40 pictures of
+    // look-ahead peak at 2.0 GB; 16 threads and 10 pictures at 1.37 GB, as fast (0.99-1.03 of
+    // it); 11 threads took 1.1-1.15 times as long whatever the look-ahead. Each thread holds
+    // about 46 MB of such a picture and each picture of look-ahead 13 MB: the threads give the
+    // speed, the look-ahead mostly memory. Up to 1080p x264's own choice stands.
     const double pictures = double(renderSize.width()) * renderSize.height() / (1920.0 * 1080.0);
     if (pictures <= 1.0) return {0, -1};
-    return {std::max(2, int(threads / pictures)), std::max(10, int(lookahead / pictures))};
+    const int own = std::max(2, int(std::lround(1.5 * double(usableCores()))));
+    constexpr int threadsForTwoPictures = 16;
+    constexpr int lookahead = 10;
+    return {std::clamp(int(threadsForTwoPictures * 2 / pictures), 2, own), lookahead};
 }
 
 MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& settings,
