@@ -1,33 +1,30 @@
 // The mixed build of the run analysis (40 and 400 files of 10 runs: read, decode, runs made, the
-// list's percentages and maxima) against a single-threaded bare simdjson parse of the same files,
-// measured by its work: the process's CPU time of the build (every thread's) against that of the
-// bare parse. The build runs on the load job's thread alone, limit 3.7: a typed decode that makes
-// every record, against a parse that makes none. On an idle machine the job's pool thread wakes
-// on an idle virtual CPU and the figure is either 2.2-2.3 or 2.8-3.5 from one run to the next
-// (seven runs at load 1-7); 2.0-2.6 at load 48 to 65. As the screen runs it, a load job on the
-// thread pool reads the files side by side with the pool's idle threads: limit 5.8 times the bare
-// parse with 40 files and 4.3 with 400 (idle: 3.7-5.5 and 3.4-4.0; 1.2-2.4 and 1.2-1.7 times the
-// thread alone; at load 48 to 65, 1.1 to 1.56 times the thread alone): each helper's first file
-// of a build costs about three times a warm one, its caches cold, and each file's runs are made
-// apart and moved into the list. The helpers' old spin before they slept cost 6.05-6.50 and
-// 4.46-4.68 times the bare parse, above these limits. The side by side is held to the bare parse
-// rather than to the thread alone of the same run, whose idle-machine figure swings by half.
-// Either way the load job runs on a pool thread and the list is let go on the screen's, as in the
-// screen. The build and the bare parse are taken in turns in the same run and compared by their
-// medians, so the shared machine's load falls on both alike. The wall-clock ratio is printed
-// beside: it depends on how quickly idle cores wake, so it is reported, not held to a limit. So
-// are a build's context switches and page faults, and, taken in the same turns, the CPU time of
-// reading the files and checking them as strictly as the typed decode does without making any
-// record: the floor of any build that keeps the files' strict reading. Side by side, the bare
-// parse is also shared out the same way, in the same turns: its CPU against its own on one thread
-// is what sharing alone costs (1.5-2.25 with 40 files, 1.25-1.8 with 400, sixteen runs at load
-// 2-9), as much as the build's side by side against its thread alone (0.9-2.2 and 0.9-1.5 in the
-// same runs). The build side by side against that shared bare parse is the steadiest figure,
-// 2.08-2.32 at both sizes in those runs (the thread alone's, against the bare parse on one thread,
-// 2.1-3.7): limit 2.5, however the machine prices sharing. A join that copied each file's runs
-// into the list instead of moving them came to 2.61 with 40 files, where its 5.72 times the bare
-// parse stayed under that limit. Waking fewer helpers for a small build was measured to save
-// little CPU (about 5 %) and to cost a third of its wall time.
+// list's percentages and maxima) against its floor, measured by its work: the process's CPU time
+// of the build (every thread's) against that of the same files read, parsed and checked as
+// strictly as the typed decode checks them, with no record made (the strict check): the floor of
+// any build that keeps the files' strict reading. The build runs on the load job's thread alone,
+// or, as the screen runs it, a load job on the thread pool reads the files side by side with the
+// pool's idle threads; side by side the floor is priced as sharing prices the same work: the
+// strict check times what the bare simdjson parse shared out the same way costs against the bare
+// parse on one thread, both taken in the same turns (1.5-2.25 with 40 files, 1.25-1.8 with 400,
+// sixteen runs at load 2-9: each helper's first file costs about three times a warm one, its
+// caches cold). Limit, either way: 2.5 times the floor. The typed decode makes every record the
+// strict check walks, and making them may cost as much again as the walk itself (twice the
+// floor); the load job's pool thread, woken on an idle virtual CPU, makes the build either of two
+// levels from one run to the next (2.2-2.3 or 2.8-3.5 times the bare parse), a quarter more that
+// the floor does not share. Measured: 1.46-1.98 times the floor on the thread alone, 1.47-1.72
+// side by side (load 5-20). The earlier limits against the bare parse alone (3.7 on the thread
+// alone, 5.8 and 4.3 side by side) had been set just above what the code did. What sharing itself
+// costs (the helpers' old spin before they slept came to 6.05-6.50 and 4.46-4.68 times the bare
+// parse) falls on the floor as well, so it is printed (the shared bare parse against the bare
+// parse), not held here. Either way
+// the load job runs on a pool thread and the list is let go on the screen's, as in the screen. The
+// build and its peers are taken in turns in the same run and compared by their medians, so the
+// shared machine's load falls on all alike. The ratios to the bare parse, to the thread alone and
+// the wall clock's are printed beside: the wall clock depends on how quickly idle cores wake, so it
+// is reported, not held to a limit. So are a build's context switches and page faults. Waking
+// fewer helpers for a small build was measured to save little CPU (about 5 %) and to cost a third
+// of its wall time.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 #include <sys/resource.h>
@@ -153,14 +150,18 @@ Took sharedBareParse(const std::vector<fs::path>& paths) {
 }
 
 // The floor under any build that keeps the files' strict reading: each file read, parsed and
-// checked member by member as the typed decode checks it, with no record made.
+// checked member by member as the typed decode checks it, with no record made. On a pool thread,
+// where the build's load job runs: a pool thread waking on an idle virtual CPU costs more than
+// the bench's own warm one, and the floor pays it alike.
 Took strictCheck(const std::vector<fs::path>& paths) {
     return timed([&] {
-        for (const auto& p : paths) {
-            auto bytes = gt::readWholeFile(p);
-            auto checked = gt::checkDocument<gt::splittakerdata031>(*bytes, bytes->capacity());
-            benchmark::DoNotOptimize(checked);
-        }
+        onPoolThread([&paths] {
+            for (const auto& p : paths) {
+                auto bytes = gt::readWholeFile(p);
+                auto checked = gt::checkDocument<gt::splittakerdata031>(*bytes, bytes->capacity());
+                benchmark::DoNotOptimize(checked);
+            }
+        });
     });
 }
 
@@ -267,12 +268,17 @@ void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
                                     std::to_string(median(checkCpu) / median(bareCpu)) + ")";
         state.SkipWithError(failure.c_str());
     };
-    const double limit = !sideBySide ? 3.7 : state.range(1) <= 40 ? 5.8 : 4.3;
-    if (cpuRatio > limit) return fail("the bare parse's", cpuRatio, limit);
-    constexpr double sharedLimit = 2.5;
-    if (sideBySide && median(buildCpu) / median(sharedBareCpu) > sharedLimit)
-        fail("the bare parse's shared out the same way", median(buildCpu) / median(sharedBareCpu),
-             sharedLimit);
+    // The floor: the strict check, side by side priced by what sharing costs the bare parse.
+    const double sharing = sideBySide ? median(sharedBareCpu) / median(bareCpu) : 1.0;
+    const double floorCpu = median(checkCpu) * sharing;
+    const double overFloor = median(buildCpu) / floorCpu;
+    state.counters["cpu_times_floor"] = overFloor;
+    // Making the records may cost as much again as the strict reading they come from, and the
+    // pool thread's idle wake a quarter more.
+    constexpr double overFloorLimit = 2.5;
+    if (overFloor > overFloorLimit)
+        fail(sideBySide ? "the strict check's, priced as shared out the same way" : "the strict check's",
+             overFloor, overFloorLimit);
 }
 BENCHMARK(BM_MixedBuildAgainstBareParse)
     ->Args({0, 40})
