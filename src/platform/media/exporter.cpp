@@ -216,8 +216,8 @@ ff::Frame yuvCanvas(QSize size) {
 EncoderShare encoderShare(QSize renderSize) {
     // Chosen from a grid measured beside the ffmpeg command line on two 1080p pictures side by
     // side (3840x1080, 15 cores, x264 medium): x264's own 22 threads and 40 pictures of
-    // look-ahead peak at 2.0 GB; 16 threads and 10 pictures at 1.37 GB, as fast (0.99-1.03 of
-    // it); 11 threads took 1.1-1.15 times as long whatever the look-ahead. Each thread holds
+    // look-ahead peak at 2.0 GB; 16 threads and 10 pictures at 1.37 GB, as fast (0.96-1.01 of
+    // its speed); 11 threads took 1.09-1.15 times as long whatever the look-ahead. Each thread holds
     // about 46 MB of such a picture and each picture of look-ahead 13 MB: the threads give the
     // speed, the look-ahead mostly memory. Up to 1080p x264's own choice stands.
     const double pictures = double(renderSize.width()) * renderSize.height() / (1920.0 * 1080.0);
