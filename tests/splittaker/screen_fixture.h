@@ -68,6 +68,12 @@ protected:
         return out;
     }
 
+    // The run video opens off the window's thread: true once it is in the player with its first
+    // frame shown.
+    bool waitForRunVideo() {
+        return waitFor([this] { return vc->player() && vc->player()->hasItem() && !vc->player()->isBusy(); });
+    }
+
     static bool waitFor(const std::function<bool()>& done, int ms = gt::test::hangMs) {
         QElapsedTimer t;
         t.start();

@@ -41,7 +41,7 @@ protected:
         ASSERT_FALSE(clip.empty());
         dialogs->answerOpenPanel({QString::fromStdString(clip.string())});
         press(Qt::Key_I);
-        ASSERT_TRUE(vc->player() && vc->player()->hasItem());
+        ASSERT_TRUE(waitForRunVideo());
         for (int i = 0; i < 3; ++i) press(Qt::Key_D);
         ASSERT_EQ(frameShown(), 3);
         openPanelsBefore = dialogs->openPanels.size();
@@ -215,7 +215,7 @@ TEST_F(SplitTakerTyping, AtFiftyFramesASecondDAndAMoveAlikeAndTheKeyLineSaysHowF
     focusOn(vc->splitPlayer);
     dialogs->answerOpenPanel({QString::fromStdString(clip.string())});
     press(Qt::Key_I);
-    ASSERT_TRUE(vc->player() && vc->player()->hasItem());
+    ASSERT_TRUE(waitForRunVideo());
     ASSERT_EQ(frameShown(), 0);
     EXPECT_TRUE(help->text().contains(QStringLiteral("A / D  \u2212 / + 3 frames (0.06 s)")))
         << help->text().toStdString();

@@ -49,7 +49,7 @@ protected:
         ASSERT_FALSE(clip.empty());
         dialogs->answerOpenPanel({QString::fromStdString(clip.string())});
         QTest::keyClick(vc.get(), Qt::Key_I);
-        ASSERT_TRUE(vc->player() && vc->player()->hasItem());
+        ASSERT_TRUE(waitForRunVideo());
         settle();
         ASSERT_EQ(controls->player(), vc->player());
     }

@@ -132,7 +132,7 @@ TEST_F(SplitTakerScreen, TimesTwoRunsFromTheKeyboardAndSavesThem) {
 
     dialogs->answerOpenPanel({clip});
     key(Qt::Key_I);
-    ASSERT_TRUE(vc->player() && vc->player()->hasItem());
+    ASSERT_TRUE(waitForRunVideo());
     EXPECT_EQ(frameShown(), 0);
 
     // Run 1: start at frame 2, then seven splits of 3, 4, ... 9 frames.
