@@ -12,6 +12,7 @@
 #include "../kit/official_results/run_fixture.h"
 #include "app/app_state.h"
 #include "app/installation/installation_settings.h"
+#include "platform/media/player.h"
 #include "reports/report_screens.h"
 #include "splittaker/splittakerVC.h"
 #include "support/drag_and_drop.h"
