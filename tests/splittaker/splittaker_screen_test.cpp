@@ -132,7 +132,10 @@ TEST_F(SplitTakerScreen, TimesTwoRunsFromTheKeyboardAndSavesThem) {
 
     dialogs->answerOpenPanel({clip});
     key(Qt::Key_I);
-    ASSERT_TRUE(waitForRunVideo());
+    // The video opens off the window's thread.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return vc->player() && vc->player()->hasItem() && !vc->player()->isBusy(); },
+                        gt::test::hangMs));
     EXPECT_EQ(frameShown(), 0);
 
     // Run 1: start at frame 2, then seven splits of 3, 4, ... 9 frames.
