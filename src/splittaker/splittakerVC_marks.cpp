@@ -182,7 +182,11 @@ void splittakerVC::importRunVideo(const QString& droppedPath) {
 void splittakerVC::openRunVideo(const QString& path) {
     auto player = std::make_unique<media::Player>();
     media::Player* opening = player.get();
-    connect(opening, &media::Player::opened, this, [this] { videoHintL->setVisible(false); });
+    // The key line's step depends on the frame rate, known only once the file is read.
+    connect(opening, &media::Player::opened, this, [this] {
+        videoHintL->setVisible(false);
+        showKeysHelp();
+    });
     connect(opening, &media::Player::openFailed, this,
             [path] { gt::log(QStringLiteral("The video could not be opened: ") + path); });
     opening->openInBackground(path);
