@@ -380,10 +380,13 @@ TEST_F(PlanningScreen, AnotherWriterBetweenOpenAndSaveKeepsBothChanges) {
                 return a.message.contains("had changed in another program");
             });
         };
-        // The save ends in "Saved" with the merge told, or in "Not Saved" after the question.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            c.saved ? status() == QString("Saved") && told() : status() == QString("Not Saved") && asked(),
-            30000);
+        // The save ends in "Saved" with the merge told, or in "Not Saved" after the question. A
+        // QtTest wait would only return from the test when it ends otherwise, never fail it.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return status() == QString(c.saved ? "Saved" : "Not Saved") && (c.saved ? told() : asked());
+            },
+            30000));
         EXPECT_EQ(asked(), c.answer >= 0);
         auto back = decodeDocument<planningdatac_v6>(test::readFile(path));
         ASSERT_TRUE(back);
