@@ -91,11 +91,12 @@ TEST(ClipsOfTheBuild, AreMadeOnceForEachRecipe) {
 // encoder's memory at a time, however many test jobs run.
 TEST(ClipsOfTheBuild, OneEncoderTurnAtATimeAcrossProcesses) {
     const auto lockFile = gt::test::buildClipFolder() / ".encoder.lock";
-    const auto othersTake = [&] {
+    // `wait`: the other process waits for its turn (other test processes may hold it a while).
+    const auto othersTake = [&](bool wait) {
         const pid_t child = ::fork();
         if (child == 0) {
             const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-            ::_exit(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
+            ::_exit(fd >= 0 && ::flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
         }
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -103,9 +104,9 @@ TEST(ClipsOfTheBuild, OneEncoderTurnAtATimeAcrossProcesses) {
     };
     {
         const gt::test::EncoderTurn turn;
-        EXPECT_FALSE(othersTake()) << "taken while this process holds it";
+        EXPECT_FALSE(othersTake(false)) << "taken while this process holds it";
     }
-    EXPECT_TRUE(othersTake()) << "free once let go";
+    EXPECT_TRUE(othersTake(true)) << "free once let go";
 }
 
 }  // namespace
