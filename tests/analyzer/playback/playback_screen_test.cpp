@@ -431,7 +431,13 @@ TEST_F(PlaybackScreenTest, ThePlayerViewGoesFullScreenAndBackAndBadgesFadeAway) 
 
     vc->toggleOverlayMode();
     EXPECT_TRUE(vc->overlayV->isVisible());
-    EXPECT_EQ(vc->overlayV->geometry(), QRect(vc->width() / 2 - 100, vc->height() / 2 - 100, 200, 200));
+    // The badge stands over the players, wherever the table is.
+    QWidget* badgeParent = vc->overlayV->parentWidget();
+    QRect players(vc->mainPV->mapTo(badgeParent, QPoint(0, 0)), vc->mainPV->size());
+    if (vc->compPV->isVisible())
+        players |= QRect(vc->compPV->mapTo(badgeParent, QPoint(0, 0)), vc->compPV->size());
+    EXPECT_EQ(vc->overlayV->size(), QSize(200, 200));
+    EXPECT_TRUE(players.contains(vc->overlayV->geometry().center()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return vc->overlayV->isHidden(); }, gt::test::hangMs));
     EXPECT_NEAR(vc->overlayV->opacity(), 0.0, 0.05);
 }

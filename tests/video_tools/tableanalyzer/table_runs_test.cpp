@@ -97,7 +97,8 @@ TEST(TableDerived, RunningSumsAndPercentagesBehindEachColumnsBest) {
     const auto& a = sectionsOf(st, 0);
     const auto& b = sectionsOf(st, 1);
     const auto& c = sectionsOf(st, 2);
-    EXPECT_EQ(a.accutimes, (std::vector<double>{20, 45, 75, 150}));
+    // The slot after the sections holds the run's total once, not the sum plus the total again.
+    EXPECT_EQ(a.accutimes, (std::vector<double>{20, 45, 75, 75}));
     EXPECT_NEAR(a.pertimes[0], 0.0, 1e-9);
     EXPECT_NEAR(b.pertimes[0], 10.0, 1e-9);
     EXPECT_NEAR(c.pertimes[0], -100.0, 1e-9);  // a time of 0 is no best and is -100 behind
