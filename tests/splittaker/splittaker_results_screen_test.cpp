@@ -495,7 +495,7 @@ TEST_F(ResultsOnScreen, ARunVideoDroppedOnThePlayer) {
     EXPECT_TRUE(outcome.taken);
     ASSERT_NE(vc->player(), nullptr);
     // The file is read off the window's thread, and its first frame follows.
-    QTRY_VERIFY_WITH_TIMEOUT(vc->player()->hasItem() && !vc->player()->isBusy(), gt::test::hangMs);
+    ASSERT_TRUE(waitForRunVideo());
     EXPECT_NE(media::lastStreamProbeThread(), std::this_thread::get_id());
     EXPECT_EQ(test::readFrameNumber(vc->player()->currentFrame().image), 0);
     EXPECT_TRUE(vc->videoHintL->isHidden());
