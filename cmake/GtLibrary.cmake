@@ -25,8 +25,15 @@ function(gt_add_test name)
   else()
     target_link_libraries(${name} PRIVATE gt_test_main ${ARG_LINKS} gt_warnings)
   endif()
+  # Each test is labelled with its folder under tests/ ("analyzer", "splittaker", ...), so that
+  # `ctest -L analyzer` runs every test of one tool.
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+  string(REGEX REPLACE "/.*" "" folder "${folder}")
+  if(folder STREQUAL "" OR folder MATCHES "^\\.\\.")
+    set(folder "tests")
+  endif()
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${folder}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
