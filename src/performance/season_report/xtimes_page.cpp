@@ -5,6 +5,7 @@
 
 #include "platform/charts/chart_formatters.h"
 #include "platform/fonts/font_table.h"
+#include "platform/pdf/page_renderer.h"
 
 namespace gt::season_reports {
 namespace {
@@ -90,13 +91,28 @@ void layoutXTimes(ChartedPage& page, const XTimesPageData& data, ReportKind kind
                             QStringLiteral("xTimes vs real time difference per phase and competition."),
                             fonts::systemFont(11)));
     charts::BarChartSpec competition;
-    for (const XTimeDataSet& group : data.groups) competition.dataSets.push_back(barsOf(group));
+    QStringList competitions;
+    for (const XTimeDataSet& group : data.groups) {
+        competition.dataSets.push_back(barsOf(group));
+        competitions << QString::fromStdString(group.label);
+    }
     competition.xAxis.enabled = false;
     competition.xAxis.minimum = -3;
     competition.xAxis.maximum = data.xMaximum;
     competition.leftAxis.formatter = std::make_shared<YAxisPercentageValueFormatter>();
     competition.rightAxis.formatter = std::make_shared<YAxisPercentageValueFormatter>();
-    reports::addChart(page, {left, 400, 500, 300}, std::move(competition));
+    // The competitions are named in order under the bars, wrapped on the page: a chart's own
+    // legend keeps to one line and shortens a season of long event names to "World ...". The
+    // chart gives up height when the names need more than the room above the next title.
+    competition.legend = false;
+    const QFont namesFont = fonts::systemFont(9);
+    const QString names = competitions.join(QStringLiteral("   \u00b7   "));
+    const double namesHeight =
+        competitions.isEmpty() ? 0 : std::ceil(pdf::wrappedFieldHeight(names, namesFont, 500));
+    const double chartBottom = review ? std::max(400.0, 338 + namesHeight) : 400;
+    reports::addChart(page, {left, chartBottom, 500, 700 - chartBottom}, std::move(competition));
+    if (!competitions.isEmpty())
+        page.page.add(label({left, chartBottom - namesHeight, 500, namesHeight}, names, namesFont));
 
     const std::array<QString, 4> texts = xTimeLabelTexts(data);
     double x = pdf::pageWidth * 0.5 - 220;

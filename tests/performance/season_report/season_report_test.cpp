@@ -283,6 +283,43 @@ TEST_F(SeasonReportFiles, EveryPageReadsWhole) {
     }
 }
 
+// A full season of World Cups under their long names, every phase raced: the results table, the
+// xTimes bars and the performance axes keep every text whole.
+TEST_F(SeasonReportFiles, AFullSeasonOfLongEventNamesReadsWhole) {
+    const char* events[] = {"World Cup: Pau Pyrénées Stade d'Eaux Vives",
+                            "World Cup: La Seu d'Urgell",
+                            "World Cup: Augsburg Eiskanal",
+                            "World Cup: Ljubljana Tacen",
+                            "World Cup: Prague Troja",
+                            "World Championships: Lee Valley"};
+    const char* phases[] = {"H1", "H2", "SF", "FL"};
+    std::vector<std::filesystem::path> paths;
+    int i = 0;
+    for (const char* event : events)
+        for (const char* phase : phases) {
+            std::vector<athletedata031> runs;
+            runs.push_back(run("ATHLETE Anna", phase, "MK1", 2, 1.03));
+            runs.push_back(run("FAST One", phase, "MK1", 1, 1.0));
+            runs.push_back(run("THIRD Three", phase, "MK1", 3, 1.05));
+            paths.push_back(file("race" + std::to_string(i++) + ".gkx"));
+            gt::test::writeRace(paths.back(), gt::test::raceFile(event, 2024, runs));
+        }
+    PerformanceData data;
+    ASSERT_TRUE(loadRaceFiles(data, paths, {}).unreadable.empty());
+    SeasonReportInput in;
+    for (const performanceStruct& a : data.savathletes)
+        if (a.athlete == "ATHLETE Anna") in.athlete = a;
+    in.races = data.races;
+    in.totalsplits = data.totalsplits;
+    in.reportSeason = "2024";
+    in.raceYearTitle = "All";
+    in.reportCategory = "MK1";
+    for (const auto& charted : {seasonReviewPages(in, allTitles), careerSummaryPages(in, allTitles)}) {
+        const auto findings = gt::test::auditChartedPages(charted);
+        EXPECT_TRUE(findings.empty()) << gt::test::findingLines(findings).join('\n').toStdString();
+    }
+}
+
 TEST_F(SeasonReportFiles, AnotherFolderAsksInItsParentAndCancelWritesNothing) {
     SeasonReportInput in = inputWith({});
     in.includedToReport = {"Overview"};
