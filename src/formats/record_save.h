@@ -5,6 +5,7 @@
 // through rewriteGuarded. A value both changed is the caller's question.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct RecordSave {
     bool written = false;  // false: cancelled at the question
     bool merged = false;   // the file had changes of its own, kept
     T record;              // what the file holds now
+    // What both changed and the coach's answer about it; empty when nothing was asked.
+    std::vector<std::string> answered;
+    std::optional<ConflictAnswer> answer;
 };
 
 template <class T>
@@ -60,6 +64,8 @@ Expected<RecordSave<T>, std::string> saveRecordOverRead(const RecordSaveRequest<
                                            result.record = std::move(*theirs);
                                            return RewriteDecision::keep;
                                        }
+                                       result.answered = m.conflicts;
+                                       result.answer = answer;
                                        if (answer == ConflictAnswer::keepFile)
                                            m = mergeRecord(base, *request.mine, *theirs, false);
                                    }

@@ -360,6 +360,31 @@ TEST_F(TestScreens, TheTestManagerSavesBesideAnotherProgramAndTellsAFailedSave) 
         EXPECT_EQ(both->athletes.back().name, "Added elsewhere");
     }
 
+    // Both changed the group's name: the coach's answer is what the message tells.
+    struct Answer {
+        const char* name;
+        int button;  // Keep mine, Keep the file's
+        const char* group;
+        const char* told;
+    } answers[] = {{"keep mine", 0, "Juniors A", " had changed in another program: replaced the file's "},
+                   {"keep the file's", 1, "Juniors B", " had changed in another program: kept the file's "}};
+    for (const Answer& a : answers) {
+        SCOPED_TRACE(a.name);
+        const fs::path path = file(std::string(a.name) + ".testing");
+        testsData_v1 other = openJuniors(path);
+        other.group = "Juniors B";
+        writeFile(path, encoded(other));
+        state->curTestsData.group = "Juniors A";
+        dialogs->answerAlert(a.button);
+        const std::size_t alerts = dialogs->alerts.size();
+        QTest::keyClick(manager.get(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(readTestsFile(path)->group, a.group);
+        ASSERT_EQ(dialogs->alerts.size(), alerts + 2) << "the question, then what was done";
+        const QString told = dialogs->alerts.back().message;
+        EXPECT_TRUE(told.startsWith(QString::fromStdString(path.filename().string()) + QLatin1String(a.told)))
+            << told.toStdString();
+    }
+
     // A folder that is not there, and a file another program rewrites at every try.
     const fs::path restless = file("restless.testing");
     const testsData_v1 opened = openJuniors(restless);

@@ -9,6 +9,7 @@
 #include "app/helpers/key_commands.h"
 #include "core/file_names.h"
 #include "core/log.h"
+#include "formats/analysis/analysis_save_guard.h"
 #include "formats/lists/tests_file.h"
 #include "formats/record_save.h"
 
@@ -90,12 +91,11 @@ void testmanagerVC::saveTestsFile(bool withoutPanel) {
         auto saved = saveRecordOverRead(request);
         if (!saved) return tellSaveFailed(saved.error());
         if (!saved->written) return;
-        if (saved->merged) {
+        if (saved->merged || !saved->answered.empty()) {
             data = saved->record;
             showRecord();
-            appState().dialogs().message(
-                QString::fromStdString(target.filename().string()) +
-                QStringLiteral(" had changed in another program: your changes were added to it"));
+            appState().dialogs().message(QString::fromStdString(
+                mergedMessage(target, saved->answered, saved->answer, "in another program")));
         }
     } else if (auto written = writeTestsFile(chosenFile(target), data); !written) {
         return tellSaveFailed(written.error());

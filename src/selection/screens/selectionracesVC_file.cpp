@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/keep_which.h"
+#include "formats/analysis/analysis_save_guard.h"
 #include "formats/record_save.h"
 #include "formats/selection/selection_file.h"
 #include "selection/screens/selectionracesVC.h"
@@ -78,10 +79,10 @@ void selectionracesVC::saveSelectionRaceFile(bool toRememberedFile) {
             return;
         }
         if (!saved->written) return;
-        if (saved->merged) {
+        if (saved->merged || !saved->answered.empty()) {
             savedData_ = saved->record;
-            dialogs.message(QString::fromStdString(file.filename().string()) +
-                            QStringLiteral(" had changed in another program: your changes were added to it"));
+            dialogs.message(QString::fromStdString(
+                mergedMessage(file, saved->answered, saved->answer, "in another program")));
         }
     } else if (auto written = writeSelectionRaceFile(chosenFile(file), *savedData_); !written) {
         dialogs.message(QStringLiteral("The selection races could not be saved."),
