@@ -100,6 +100,8 @@ class drawingView;
 class LineOverlayView;
 class SensorChartView;
 class SensorExtremesCache;
+class ScreenPictures;
+class VideoExports;
 
 }  // namespace analyzer
 
@@ -548,92 +550,51 @@ private:
 
 public:
     // ===================================================================================
-    // Export (mainAnalyzerVC_export.cpp): the export panel and the video exports it starts
+    // Export: the export panel and the video exports it starts (analyzer/export/video_exports.h;
+    // the controller's side in mainAnalyzerVC_outputs.cpp)
     // ===================================================================================
-    // Opens the panel in the form the screen calls for (comparing: the comparison form; one
-    // run with boat-motion data: the sensor form), or closes it.
+    analyzer::VideoExports& exports();
     void updateExportPanel();
     // The arrows while the panel is shown: the focus to the panel's next (+1) or previous (-1)
     // control, round its ends.
     void moveExportPanelFocus(int step);
-    void buildComparisonExportPanel();
-    void buildSensorExportPanel();
-    QComboBox* makeExportLayoutPopUp(const QStringList& items);
-    void exportPUBaction(QComboBox* sender) { applyExportLayoutChoice(sender); }
-    void applyExportLayoutChoice(QComboBox* sender);
-    void exportBMcheckAction() { updateExportSensorOptions(); }
-    void updateExportSensorOptions();
-    // A section button ("S<n>") or "Full": the two runs' clips of that stretch.
-    void exportbuttonsaction(QPushButton* sender) { exportComparisonClip(sender); }
-    void exportComparisonClip(QPushButton* sender);
-    void exportbuttonsactionExtendedFull() { exportFullComparisonVideo(); }
-    void exportFullComparisonVideo();
-    // "Set start", "Set end", "Export": the stretch between marks taken on the two players.
-    void exportbuttonsactionTraining(QPushButton* sender) { customExportStep(sender); }
-    void customExportStep(QPushButton* sender);
-    // "Test export": the shown run's video with the chosen sensor overlays.
-    void exportwithBM() { exportVideoTask(); }
-    void exportVideoTask();
+    // The panel's controls.
+    void exportPUBaction(QComboBox* sender);
+    void exportBMcheckAction();
+    void exportbuttonsaction(QPushButton* sender);
+    void exportbuttonsactionExtendedFull();
+    void exportbuttonsactionTraining(QPushButton* sender);
+    void exportwithBM();
     // The side-view boat picture of a run's athlete (the run display, the overlay videos).
     QImage athleteBoatImage(int run);
-    // Video exports still running; each ends in its alert.
-    int runningExports() const { return int(exportTasks_.size()); }
     // The exports' and cuts' progress with their "Cancel", at the screen's lower edge.
     media::TaskProgressPanel* taskProgress();
     QComboBox* exportPUB = nullptr;  // the layout choice of the open form
 
 private:
-    // Keeps a started export until it ends, then reports it as `fullComparison` asks.
-    void watchExport(media::MediaTask* task, const QString& destination, bool fullComparison);
-    void exportComparisonClipTask(int sectionIndex, const QString& destination, bool replaceExisting);
-    void exportFullComparisonTask(const QString& destination, bool replaceExisting);
-    void exportOverlayTask(bool horizontal, const QString& destination, bool replaceExisting);
-    void clearExportPanel();
-    std::vector<media::MediaTask*> exportTasks_;
+    friend class analyzer::VideoExports;
+    std::shared_ptr<analyzer::VideoExports> exports_;
     media::TaskProgressPanel* taskProgress_ = nullptr;
 
 public:
     // ===================================================================================
-    // Pictures, reports and sharing (mainAnalyzerVC_pictures.cpp; names and the report choice
-    // in analyzer/pictures/). Every picture is PNG, every file written atomically; a failed
-    // write is printed and shown as "Failed!", success is silent.
+    // Pictures, reports and sharing (analyzer/pictures/screen_pictures.h; the controller's side
+    // in mainAnalyzerVC_outputs.cpp)
     // ===================================================================================
-    // The chart into the analysis folder under its data type's name ("data_per_graph.png").
+    analyzer::ScreenPictures& pictures();
     void savegraph();
-    // Save panels: the chart, the main player as the screen draws it, the main player's area
-    // with the drawing options out of the way, the exact frame shown with the drawings on it.
     void savegraphto();
     void savepictureto();
     void savepictureto2();
     void savepictureto3();
-    // The splits table as "splits.png" in the temporary folder, offered with offerFile.
     void AirDropPicture();
-    // The session's files: the splits picture, the PDF report, the training results, a course.
     void savesplitspictureto();
     void saveReportTo();
-    // The session's PDF report to a file the coach chooses, the selection left as it is (the
-    // export panel's and the Ctrl+E alert's way to it).
-    void saveSessionReportPdf();
     void saveTrainingResultsReportTo();
     void saveTrackDominance();
-    // No run selected, no section highlighted, the splits table redrawn so.
-    void resetSplitsSelection();
-    // What the screen shows in `view`'s rectangle, overlapping views included, at the window's
-    // device pixel ratio.
-    QImage regionPicture(const QWidget* view);
-    // The main player's region without the part the second player covers while it is shown.
-    QImage mainPlayerPicture();
-    QImage splitsTablePicture();
-    // The frame the main player shows, upright, stretched to the player's size, with the
-    // drawing layer over it; null without a video (the reason in `error`).
-    QImage currentFrameWithDrawings(QString* error = nullptr);
-    // When the drawing options come back after savepictureto2's picture, and when it is taken.
-    int screenshotHideMs = 500;
-    int screenshotShowMs = 1000;
 
 private:
-    // Writes a picture, or prints the failure and shows "Failed!".
-    bool writePicture(const QImage& picture, const QString& destination);
+    std::shared_ptr<analyzer::ScreenPictures> pictures_;
 
 public:
 protected:

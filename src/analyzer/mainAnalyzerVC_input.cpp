@@ -15,6 +15,7 @@
 
 #include "analyzer/input/help_card.h"
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/pictures/screen_pictures.h"
 #include "analyzer/playback/captions.h"
 #include "analyzer/playback/cell_choice.h"
 #include "analyzer/playback/comparison_rows.h"
@@ -209,7 +210,7 @@ void mainAnalyzerVC::runKeyCommand(const Command& c) {
                                {why->reason,
                                 why->advice + QStringLiteral("\n\nThe session's PDF report can be saved."),
                                 {QStringLiteral("Save PDF report to..."), QStringLiteral("Cancel")}}) == 0) {
-                    saveSessionReportPdf();
+                    pictures().saveSessionReportPdf();
                 }
             } else {
                 updateExportPanel();

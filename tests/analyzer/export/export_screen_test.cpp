@@ -14,6 +14,7 @@
 
 #include "../screen_fixture.h"
 #include "analyzer/analyzer_views.h"
+#include "analyzer/export/video_exports.h"
 #include "app/preferences/preferences.h"
 #include "export_clips.h"
 #include "platform/media/frame_reader.h"
@@ -110,7 +111,7 @@ protected:
     QString out(const std::string& name) const { return QString::fromStdString(file(name).string()); }
 
     bool waitForExports() {
-        return QTest::qWaitFor([&] { return vc->runningExports() == 0; }, gt::test::hangMs);
+        return QTest::qWaitFor([&] { return vc->exports().runningExports() == 0; }, gt::test::hangMs);
     }
     static bool settled(const media::PlayerView* view) {
         return QTest::qWaitFor([&] { return view->player() && !view->player()->isBusy(); }, gt::test::hangMs);
@@ -395,7 +396,7 @@ TEST_F(ExportScreenTest, ALongExportShowsItsProgressAndCancelLeavesNoFile) {
     // The bar moves while the export runs.
     QProgressBar* bar = panel->bar(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->value() > 0; }, gt::test::hangMs));
-    EXPECT_EQ(vc->runningExports(), 1);
+    EXPECT_EQ(vc->exports().runningExports(), 1);
 
     QTest::mouseClick(panel->cancelButton(0), Qt::LeftButton);
     ASSERT_TRUE(waitForExports());

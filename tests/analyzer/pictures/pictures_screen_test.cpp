@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "analyzer/pictures/screen_pictures.h"
 #include "app/helpers/key_event_views.h"
 #include "kit/drawing/drawing_views.h"
 #include "log_capture.h"
@@ -132,9 +133,9 @@ TEST_F(Pictures, ThePlayersPictureHoldsTheVideoWithoutItsButton) {
     QToolButton* toggle = vc->mainPV->fullScreenToggleButton();
     ASSERT_TRUE(toggle && toggle->isVisible());
     const QRect corner(toggle->mapTo(vc->mainPV, QPoint(0, 0)), toggle->size());
-    const QImage shown = vc->regionPicture(vc->mainPV).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = vc->pictures().regionPicture(vc->mainPV).convertToFormat(QImage::Format_RGB32);
     toggle->hide();
-    const QImage bare = vc->regionPicture(vc->mainPV).convertToFormat(QImage::Format_RGB32);
+    const QImage bare = vc->pictures().regionPicture(vc->mainPV).convertToFormat(QImage::Format_RGB32);
     toggle->show();
     ASSERT_FALSE(differences(shown.copy(corner), bare.copy(corner)).empty());  // the button is drawn there
     dialogs->answerSavePanel(out("player.png"));
@@ -193,8 +194,8 @@ TEST_F(Pictures, AFrameOfATurnedVideoIsPicturedUpright) {
 }
 
 TEST_F(Pictures, ThePlayersAreaIsTakenWithTheDrawingOptionsOutOfTheWay) {
-    vc->screenshotHideMs = 100;
-    vc->screenshotShowMs = 400;
+    vc->pictures().screenshotHideMs = 100;
+    vc->pictures().screenshotShowMs = 400;
     vc->drawingopcionV->hide();
     dialogs->answerSavePanel(out("area.png"));
     vc->savepictureto2();

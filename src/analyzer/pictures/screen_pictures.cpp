@@ -14,6 +14,7 @@
 #include "analyzer/export/export_alerts.h"
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/pictures/picture_names.h"
+#include "analyzer/pictures/screen_pictures.h"
 #include "analyzer/pictures/session_reports.h"
 #include "app/app_state.h"
 #include "app/helpers/key_event_views.h"
@@ -27,6 +28,7 @@
 #include "platform/charts/chart_render.h"
 #include "platform/media/frame_reader.h"
 #include "platform/media/player.h"
+#include "platform/media/player_view.h"
 
 namespace gt {
 
@@ -34,7 +36,7 @@ using namespace analyzer;
 
 namespace {
 
-std::filesystem::path pathOf(const QString& path) {
+std::filesystem::path localFileOf(const QString& path) {
     return std::filesystem::path(path.toStdString());
 }
 
@@ -51,27 +53,27 @@ std::optional<QString> pngSavePanel(const QString& directory = {}, const QString
 
 // ---- the steps every picture shares ---------------------------------------------------------
 
-bool mainAnalyzerVC::writePicture(const QImage& picture, const QString& destination) {
-    const auto written = writePngPicture(picture, pathOf(destination));
+bool ScreenPictures::writePicture(const QImage& picture, const QString& destination) {
+    const auto written = writePngPicture(picture, localFileOf(destination));
     if (written) return true;
     showExportFailureAlert(written.error());
     return false;
 }
 
-QImage mainAnalyzerVC::regionPicture(const QWidget* view) {
+QImage ScreenPictures::regionPicture(const QWidget* view) {
     if (!view || view->width() <= 0 || view->height() <= 0) return {};
     // The root view draws the rectangle: whatever lies over the view there is in the picture.
-    const QRect rectangle(view->mapTo(this, QPoint(0, 0)), view->size());
-    return grab(rectangle).toImage();
+    const QRect rectangle(view->mapTo(&vc_, QPoint(0, 0)), view->size());
+    return vc_.grab(rectangle).toImage();
 }
 
-QImage mainAnalyzerVC::mainPlayerPicture() {
-    if (!mainPV || mainPV->width() <= 0 || mainPV->height() <= 0) return {};
-    QRect rectangle(mainPV->mapTo(this, QPoint(0, 0)), mainPV->size());
+QImage ScreenPictures::mainPlayerPicture() {
+    if (!vc_.mainPV || vc_.mainPV->width() <= 0 || vc_.mainPV->height() <= 0) return {};
+    QRect rectangle(vc_.mainPV->mapTo(&vc_, QPoint(0, 0)), vc_.mainPV->size());
     // In a comparison the second player may lie over the main one's edge: the picture stops
     // at the second player, on whichever side it lies.
-    if (compPV && compPV->isVisible()) {
-        const QRect second(compPV->mapTo(this, QPoint(0, 0)), compPV->size());
+    if (vc_.compPV && vc_.compPV->isVisible()) {
+        const QRect second(vc_.compPV->mapTo(&vc_, QPoint(0, 0)), vc_.compPV->size());
         if (rectangle.intersects(second)) {
             if (second.top() > rectangle.top())
                 rectangle.setBottom(second.top() - 1);
@@ -86,54 +88,55 @@ QImage mainAnalyzerVC::mainPlayerPicture() {
     if (rectangle.isEmpty()) return {};
     // The video alone: the players' full-screen buttons and the drawing options are left out.
     std::vector<QWidget*> hidden;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{mainPV->fullScreenToggleButton(),
-                                         compPV ? compPV->fullScreenToggleButton() : nullptr, drawingopcionV})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             vc_.mainPV->fullScreenToggleButton(),
+             vc_.compPV ? vc_.compPV->fullScreenToggleButton() : nullptr, vc_.drawingopcionV})
         if (w && w->isVisible()) {
             w->hide();
             hidden.push_back(w);
         }
-    QImage picture = grab(rectangle).toImage();
+    QImage picture = vc_.grab(rectangle).toImage();
     for (QWidget* w : hidden) w->show();
     return picture;
 }
 
-void mainAnalyzerVC::resetSplitsSelection() {
-    state_.selectedAthlete = -1;
-    state_.selectedSection = 0;
-    highlightSectionHeader(0);
-    reloadRunTables();
+void ScreenPictures::resetSplitsSelection() {
+    vc_.state().selectedAthlete = -1;
+    vc_.state().selectedSection = 0;
+    vc_.highlightSectionHeader(0);
+    vc_.reloadRunTables();
 }
 
-QImage mainAnalyzerVC::splitsTablePicture() {
-    return regionPicture(splitsSV);
+QImage ScreenPictures::splitsTablePicture() {
+    return regionPicture(vc_.splitsSV);
 }
 
 // ---- pictures of the screen ------------------------------------------------------------------
 
-void mainAnalyzerVC::savegraph() {
-    const QString folder = folderPathOf(state_);
+void ScreenPictures::savegraph() {
+    const QString folder = folderPathOf(vc_.state());
     if (folder.isEmpty()) return;
-    const QString name = chartPictureName(datatypePUB ? datatypePUB->currentIndex() : 0);
+    const QString name = chartPictureName(vc_.datatypePUB ? vc_.datatypePUB->currentIndex() : 0);
     if (name.isEmpty()) return;
     // The chart of the same data type is replaced without asking, as the coach expects.
     const QString path = QDir(folder).filePath(name);
-    if (writePicture(regionPicture(chartView), path)) tellFileWritten(QStringLiteral("Chart picture"), path);
+    if (writePicture(regionPicture(vc_.chartView), path))
+        tellFileWritten(QStringLiteral("Chart picture"), path);
 }
 
-void mainAnalyzerVC::savegraphto() {
+void ScreenPictures::savegraphto() {
     if (const auto destination = pngSavePanel();
-        destination && writePicture(regionPicture(chartView), *destination))
+        destination && writePicture(regionPicture(vc_.chartView), *destination))
         tellFileWritten(QStringLiteral("Chart picture"), *destination);
 }
 
-void mainAnalyzerVC::savepictureto() {
+void ScreenPictures::savepictureto() {
     if (const auto destination = pngSavePanel();
         destination && writePicture(mainPlayerPicture(), *destination))
         tellFileWritten(QStringLiteral("Video picture"), *destination);
 }
 
-void mainAnalyzerVC::savepictureto2() {
+void ScreenPictures::savepictureto2() {
     const auto destination = pngSavePanel();
     if (!destination) return;
     // The player's area as the screen draws it, taken a moment after the panel has gone, with
@@ -141,30 +144,30 @@ void mainAnalyzerVC::savepictureto2() {
     // with the screen.
     const QString path = *destination;
     QTimer::singleShot(screenshotHideMs, this, [this, path] {
-        if (drawingopcionV) drawingopcionV->hide();
+        if (vc_.drawingopcionV) vc_.drawingopcionV->hide();
         if (writePicture(mainPlayerPicture(), path)) tellFileWritten(QStringLiteral("Video picture"), path);
     });
     QTimer::singleShot(screenshotShowMs, this, [this] {
-        if (drawingopcionV) drawingopcionV->show();
+        if (vc_.drawingopcionV) vc_.drawingopcionV->show();
     });
 }
 
-QImage mainAnalyzerVC::currentFrameWithDrawings(QString* error) {
+QImage ScreenPictures::currentFrameWithDrawings(QString* error) {
     const auto fail = [error](const QString& reason) {
         if (error) *error = reason;
         return QImage();
     };
-    if (!mainPlayer_ || !mainPlayer_->hasItem() || !mainPV)
-        return fail(QStringLiteral("There is no video in the player."));
-    const QSize size = mainPV->size();
+    const media::Player* player = vc_.mainPV ? vc_.mainPV->player() : nullptr;
+    if (!player || !player->hasItem()) return fail(QStringLiteral("There is no video in the player."));
+    const QSize size = vc_.mainPV->size();
     if (size.isEmpty()) return fail(QStringLiteral("The player has no size."));
     // The exact frame on screen at the player's time, in the file's own time (a tag's
     // stretch counts from its start).
-    media::MediaTime at = mainPlayer_->currentTime();
-    if (mainPlayer_->isStretch()) at = mainPlayer_->stretchStart() + at;
+    media::MediaTime at = player->currentTime();
+    if (player->isStretch()) at = player->stretchStart() + at;
     media::FrameReader::Options options;
     options.decodeAhead = false;
-    auto reader = media::FrameReader::open(mainPlayer_->path(), options);
+    auto reader = media::FrameReader::open(player->path(), options);
     if (!reader) return fail(QString::fromStdString(reader.error().message()));
     auto frame = (*reader)->frameAt(at);
     if (!frame) return fail(QString::fromStdString(frame.error().message()));
@@ -173,7 +176,7 @@ QImage mainAnalyzerVC::currentFrameWithDrawings(QString* error) {
     if (const int rotation = (*reader)->info().rotation; rotation != 0)
         picture = picture.transformed(QTransform().rotate(rotation));
 
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = vc_.devicePixelRatioF();
     QImage out(QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)),
                QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(ratio);
@@ -183,16 +186,17 @@ QImage mainAnalyzerVC::currentFrameWithDrawings(QString* error) {
     painter.setRenderHint(QPainter::Antialiasing);
     // Stretched to the view's shape, each side on its own.
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture);
-    if (drawingV) {
-        const QPoint offset = mainPV->mapFromGlobal(drawingV->mapToGlobal(QPoint(0, 0)));
-        renderDrawingLayer(painter, QRectF(QPointF(offset), QSizeF(drawingV->size())));
+    if (vc_.drawingV) {
+        const QPoint offset = vc_.mainPV->mapFromGlobal(vc_.drawingV->mapToGlobal(QPoint(0, 0)));
+        vc_.renderDrawingLayer(painter, QRectF(QPointF(offset), QSizeF(vc_.drawingV->size())));
     }
     painter.end();
     return out;
 }
 
-void mainAnalyzerVC::savepictureto3() {
-    if (!mainPlayer_ || !mainPlayer_->hasItem()) return;
+void ScreenPictures::savepictureto3() {
+    const media::Player* player = vc_.mainPV ? vc_.mainPV->player() : nullptr;
+    if (!player || !player->hasItem()) return;
     const auto destination = pngSavePanel();
     if (!destination) return;
     QString error;
@@ -206,7 +210,7 @@ void mainAnalyzerVC::savepictureto3() {
         tellFileWritten(QStringLiteral("Frame with drawings"), *destination);
 }
 
-void mainAnalyzerVC::AirDropPicture() {
+void ScreenPictures::AirDropPicture() {
     resetSplitsSelection();
     // No nearby-device sharing here: the picture is written where the sharing would have taken
     // it from and offered to the coach. A link planted under that name is never followed.
@@ -223,56 +227,58 @@ void mainAnalyzerVC::AirDropPicture() {
 
 // ---- the session's files ---------------------------------------------------------------------
 
-void mainAnalyzerVC::savesplitspictureto() {
+void ScreenPictures::savesplitspictureto() {
     resetSplitsSelection();
-    if (!state_.currentGKXdata) return;
-    const auto destination = pngSavePanel({}, defaultReportName(*state_.currentGKXdata));
+    if (!vc_.state().currentGKXdata) return;
+    const auto destination = pngSavePanel({}, defaultReportName(*vc_.state().currentGKXdata));
     if (!destination) return;
     if (writePicture(splitsTablePicture(), *destination))
         tellFileWritten(QStringLiteral("Splits picture"), *destination);
 }
 
-void mainAnalyzerVC::saveReportTo() {
+void ScreenPictures::saveReportTo() {
     resetSplitsSelection();
     saveSessionReportPdf();
 }
 
-void mainAnalyzerVC::saveSessionReportPdf() {
-    if (!state_.currentGKXdata) return;
+void ScreenPictures::saveSessionReportPdf() {
+    if (!vc_.state().currentGKXdata) return;
     const auto destination = appState().dialogs().savePanel({QStringLiteral("Save report"),
                                                              {},
-                                                             defaultReportName(*state_.currentGKXdata),
+                                                             defaultReportName(*vc_.state().currentGKXdata),
                                                              {QStringLiteral("pdf")}});
     if (!destination) return;
-    if (const auto written = writeSessionReport(*state_.currentGKXdata, pathOf(*destination)); !written)
+    if (const auto written = writeSessionReport(*vc_.state().currentGKXdata, localFileOf(*destination));
+        !written)
         showExportFailureAlert(written.error());
     else
         tellFileWritten(QStringLiteral("PDF report"), *destination);
 }
 
-void mainAnalyzerVC::saveTrainingResultsReportTo() {
+void ScreenPictures::saveTrainingResultsReportTo() {
     resetSplitsSelection();
-    if (!state_.currentGKXdata) return;
+    if (!vc_.state().currentGKXdata) return;
     const auto destination = appState().dialogs().savePanel(
         {QStringLiteral("Save training results"),
-         folderPathOf(state_),
-         defaultReportName(*state_.currentGKXdata, ReportName::TrainingResults),
+         folderPathOf(vc_.state()),
+         defaultReportName(*vc_.state().currentGKXdata, ReportName::TrainingResults),
          {QStringLiteral("pdf")}});
     if (!destination) return;
-    if (const auto written = writeTrainingResults(*state_.currentGKXdata, pathOf(*destination)); !written)
+    if (const auto written = writeTrainingResults(*vc_.state().currentGKXdata, localFileOf(*destination));
+        !written)
         showExportFailureAlert(written.error());
     else
         tellFileWritten(QStringLiteral("PDF training results"), *destination);
 }
 
-void mainAnalyzerVC::saveTrackDominance() {
+void ScreenPictures::saveTrackDominance() {
     OpenPanelRequest request;
     request.title = QStringLiteral("Open course");
-    request.directory = folderPathOf(state_);
+    request.directory = folderPathOf(vc_.state());
     request.extensions = {QStringLiteral("cdtf")};
     const auto chosen = appState().dialogs().openPanel(request);
     if (!chosen || chosen->isEmpty()) return;
-    const auto course = course::readCourseFile(pathOf(chosen->front()));
+    const auto course = course::readCourseFile(localFileOf(chosen->front()));
     if (!course) {
         // Said before the save panel: nothing could be drawn after it.
         const QString reason = QString::fromStdString(course.error().message());
@@ -280,7 +286,7 @@ void mainAnalyzerVC::saveTrackDominance() {
         showExportFailureAlert(reason);
         return;
     }
-    if (!state_.currentGKXdata) return;
+    if (!vc_.state().currentGKXdata) return;
     // The picture is the course's, not the session report's: the panel names it after its file.
     const auto destination = appState().dialogs().savePanel(
         {QStringLiteral("Save the course picture"),
@@ -288,7 +294,7 @@ void mainAnalyzerVC::saveTrackDominance() {
          QFileInfo(chosen->front()).completeBaseName() + QStringLiteral(".png"),
          {QStringLiteral("png")}});
     if (!destination) return;
-    if (const auto written = course::renderCourseToPNG(pathOf(*destination), *course); !written)
+    if (const auto written = course::renderCourseToPNG(localFileOf(*destination), *course); !written)
         showExportFailureAlert(QString::fromStdString(written.error().reason));
     else
         tellFileWritten(QStringLiteral("Course picture"), *destination);

@@ -16,7 +16,9 @@
 #include "analyzer/export/export_panel_layout.h"
 #include "analyzer/export/overlay_drawables.h"
 #include "analyzer/export/sensor_overlay_export.h"
+#include "analyzer/export/video_exports.h"
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/pictures/screen_pictures.h"
 #include "app/app_state.h"
 #include "core/file_urls.h"
 #include "core/log.h"
@@ -107,166 +109,171 @@ std::vector<ClipPiece> wholeRun(const analyzerdata& run, std::size_t sections) {
 
 // ---- the panel --------------------------------------------------------------------------------
 
-void mainAnalyzerVC::clearExportPanel() {
-    const auto children = exportV->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+void VideoExports::clearExportPanel() {
+    const auto children = vc_.exportV->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* w : children) {
         // The sender of the action that closes the panel may still be in its click.
         w->hide();
         w->setParent(nullptr);
         w->deleteLater();
     }
-    exportPUB = nullptr;
-    exportBMcheckBs.clear();
+    vc_.exportPUB = nullptr;
+    vc_.exportBMcheckBs.clear();
     // The name field lives with the comparison form; between forms it is a detached empty one.
-    if (expovname && expovname->parentWidget() != this) {
-        expovname = new QLineEdit(this);
-        expovname->setObjectName(QStringLiteral("expovname"));
-        expovname->hide();
+    if (vc_.expovname && vc_.expovname->parentWidget() != &vc_) {
+        vc_.expovname = new QLineEdit(&vc_);
+        vc_.expovname->setObjectName(QStringLiteral("expovname"));
+        vc_.expovname->hide();
     }
 }
 
-void mainAnalyzerVC::updateExportPanel() {
-    AnalyzerState& st = state_;
+void VideoExports::updateExportPanel() {
+    AnalyzerState& st = vc_.state();
     if (st.alldata.empty() || !validRun(st, st.selectedAthlete)) return;
     const analyzerdata& run = st.alldata[std::size_t(st.selectedAthlete)];
     if (run.bm.empty() && !st.iscomparing) return;
     if (!st.iscomparing) log("I have BM and I should");
 
-    if (!exportV->isHidden()) {
-        exportV->hide();
-        layoutPanes();  // the border's handle comes back with it
+    if (!vc_.exportV->isHidden()) {
+        vc_.exportV->hide();
+        vc_.layoutPanes();  // the border's handle comes back with it
         clearExportPanel();
     } else {
-        exportV->show();
+        vc_.exportV->show();
         clearExportPanel();
-        const QWidget* parent = exportV->parentWidget();
-        const double screenWidth = parent ? parent->width() : width();
-        Frame f = frameOf(exportV);
+        const QWidget* parent = vc_.exportV->parentWidget();
+        const double screenWidth = parent ? parent->width() : vc_.width();
+        Frame f = vc_.frameOf(vc_.exportV);
         // Under the right column's bars, never over the players: as drawn where the column has
         // room for it, else the column's width, as high as its rows of buttons need.
-        f.w = std::min(exportPanelDrawnWidth, std::max(300.0, screenWidth - frameOf(splitsSV).x));
+        f.w = std::min(exportPanelDrawnWidth, std::max(300.0, screenWidth - vc_.frameOf(vc_.splitsSV).x));
         f.h = st.iscomparing ? comparisonPanelHeight(int(st.totalsplits), f.w) : exportPanelDrawnHeight;
         f.x = screenWidth - f.w;
         f.y = 0;
-        setFrame(exportV, f);
-        for (QWidget* pane : {lowcontrolV, comparisonSV, fixcamerasSV, controlV, splitsSV}) {
-            Frame p = frameOf(pane);
+        vc_.setFrame(vc_.exportV, f);
+        for (QWidget* pane :
+             {vc_.lowcontrolV, vc_.comparisonSV, vc_.fixcamerasSV, vc_.controlV, vc_.splitsSV}) {
+            Frame p = vc_.frameOf(pane);
             p.y += f.h;
-            setFrame(pane, p);
+            vc_.setFrame(pane, p);
         }
-        Frame s = frameOf(splitsSV);
+        Frame s = vc_.frameOf(vc_.splitsSV);
         s.h -= f.h;
-        setFrame(splitsSV, s);
-        placeHelpButton();
-        exportV->raise();
-        showBorderHandle();
+        vc_.setFrame(vc_.splitsSV, s);
+        vc_.placeHelpButton();
+        vc_.exportV->raise();
+        vc_.showBorderHandle();
         if (st.iscomparing)
             buildComparisonExportPanel();
         else
             buildSensorExportPanel();
     }
-    placeDropTarget(frameOf(splitsSV));
+    vc_.placeDropTarget(vc_.frameOf(vc_.splitsSV));
 }
 
 // The layout choice both forms of the panel open with.
-QComboBox* mainAnalyzerVC::makeExportLayoutPopUp(const QStringList& items) {
-    auto* p = new QComboBox(exportV);
+QComboBox* VideoExports::makeExportLayoutPopUp(const QStringList& items) {
+    auto* p = new QComboBox(vc_.exportV);
     p->setObjectName(QStringLiteral("exportPUB"));
     p->addItems(items);
-    connect(p, &QComboBox::activated, this, [this, p] { exportPUBaction(p); });
-    exportPUB = p;
+    connect(p, &QComboBox::activated, this, [this, p] { vc_.exportPUBaction(p); });
+    vc_.exportPUB = p;
     return p;
 }
 
-void mainAnalyzerVC::buildComparisonExportPanel() {
-    AnalyzerState& st = state_;
+void VideoExports::buildComparisonExportPanel() {
+    AnalyzerState& st = vc_.state();
     clearExportPanel();
     st.viewchoice = 0;
-    const double H = frameOf(exportV).h;
+    const double H = vc_.frameOf(vc_.exportV).h;
     for (const PanelControl& c : comparisonPanelControls(int(st.totalsplits), st.sectiontitles,
-                                                         st.selectedSection, H, frameOf(exportV).w)) {
+                                                         st.selectedSection, H, vc_.frameOf(vc_.exportV).w)) {
         QWidget* w = nullptr;
         switch (c.kind) {
             case PanelControl::Kind::Label:
-                w = panelLabel(exportV, c.title);
+                w = panelLabel(vc_.exportV, c.title);
                 break;
             case PanelControl::Kind::PopUp:
                 w = makeExportLayoutPopUp(c.items);
                 break;
             case PanelControl::Kind::Button: {
-                auto* b = new QPushButton(c.title, exportV);
-                setButtonTag(b, c.tag);
+                auto* b = new QPushButton(c.title, vc_.exportV);
+                vc_.setButtonTag(b, c.tag);
                 b->setEnabled(c.enabled);
                 if (c.action == PanelAction::SessionReport) {
                     b->setObjectName(QStringLiteral("exportReportB"));
                     b->setEnabled(st.currentGKXdata.has_value());
-                    connect(b, &QPushButton::clicked, this, [this] { saveSessionReportPdf(); });
+                    connect(b, &QPushButton::clicked, this,
+                            [this] { vc_.pictures().saveSessionReportPdf(); });
                 } else if (c.action == PanelAction::SectionExport) {
                     b->setObjectName(c.tag == fullRunTag ? QStringLiteral("exportFullB")
                                                          : QStringLiteral("exportS%1B").arg(c.tag));
-                    connect(b, &QPushButton::clicked, this, [this, b] { exportbuttonsaction(b); });
+                    connect(b, &QPushButton::clicked, this, [this, b] { vc_.exportbuttonsaction(b); });
                 } else if (c.action == PanelAction::FullExtended) {
                     b->setObjectName(QStringLiteral("exportFullExtendedB"));
-                    connect(b, &QPushButton::clicked, this, [this] { exportbuttonsactionExtendedFull(); });
+                    connect(b, &QPushButton::clicked, this,
+                            [this] { vc_.exportbuttonsactionExtendedFull(); });
                 } else {
                     b->setObjectName(QStringLiteral("exportCustomB"));
-                    connect(b, &QPushButton::clicked, this, [this, b] { exportbuttonsactionTraining(b); });
+                    connect(b, &QPushButton::clicked, this,
+                            [this, b] { vc_.exportbuttonsactionTraining(b); });
                 }
                 w = b;
                 break;
             }
             case PanelControl::Kind::TextField: {
-                if (expovname && expovname->parentWidget() == this) delete expovname;
-                expovname = new QLineEdit(exportV);
-                expovname->setObjectName(QStringLiteral("expovname"));
-                expovname->setPlaceholderText(c.title);
-                w = expovname;
+                if (vc_.expovname && vc_.expovname->parentWidget() == &vc_) delete vc_.expovname;
+                vc_.expovname = new QLineEdit(vc_.exportV);
+                vc_.expovname->setObjectName(QStringLiteral("expovname"));
+                vc_.expovname->setPlaceholderText(c.title);
+                w = vc_.expovname;
                 break;
             }
             case PanelControl::Kind::CheckBox:
                 break;
         }
         if (!w) continue;
-        setFrame(w, c.frame);
+        vc_.setFrame(w, c.frame);
         w->show();
     }
 }
 
-void mainAnalyzerVC::buildSensorExportPanel() {
-    AnalyzerState& st = state_;
+void VideoExports::buildSensorExportPanel() {
+    AnalyzerState& st = vc_.state();
     clearExportPanel();
     st.viewchoice = 0;
-    const double H = frameOf(exportV).h;
+    const double H = vc_.frameOf(vc_.exportV).h;
     for (const PanelControl& c : sensorPanelControls(st.selectedSection, H)) {
         QWidget* w = nullptr;
         switch (c.kind) {
             case PanelControl::Kind::Label:
-                w = panelLabel(exportV, c.title);
+                w = panelLabel(vc_.exportV, c.title);
                 break;
             case PanelControl::Kind::PopUp:
                 w = makeExportLayoutPopUp(c.items);
                 break;
             case PanelControl::Kind::Button: {
-                auto* b = new QPushButton(c.title, exportV);
-                setButtonTag(b, c.tag);
+                auto* b = new QPushButton(c.title, vc_.exportV);
+                vc_.setButtonTag(b, c.tag);
                 if (c.action == PanelAction::SessionReport) {
                     b->setObjectName(QStringLiteral("exportReportB"));
                     b->setEnabled(st.currentGKXdata.has_value());
-                    connect(b, &QPushButton::clicked, this, [this] { saveSessionReportPdf(); });
+                    connect(b, &QPushButton::clicked, this,
+                            [this] { vc_.pictures().saveSessionReportPdf(); });
                 } else {
                     b->setObjectName(QStringLiteral("exportTestB"));
-                    connect(b, &QPushButton::clicked, this, [this] { exportwithBM(); });
+                    connect(b, &QPushButton::clicked, this, [this] { vc_.exportwithBM(); });
                 }
                 w = b;
                 break;
             }
             case PanelControl::Kind::CheckBox: {
-                auto* box = new QCheckBox(c.title, exportV);
+                auto* box = new QCheckBox(c.title, vc_.exportV);
                 box->setObjectName(QStringLiteral("exportBMcheckB%1").arg(c.tag));
                 box->setChecked(true);
-                setButtonTag(box, c.tag);
-                connect(box, &QCheckBox::clicked, this, [this] { exportBMcheckAction(); });
-                exportBMcheckBs.push_back(box);
+                vc_.setButtonTag(box, c.tag);
+                connect(box, &QCheckBox::clicked, this, [this] { vc_.exportBMcheckAction(); });
+                vc_.exportBMcheckBs.push_back(box);
                 w = box;
                 break;
             }
@@ -274,7 +281,7 @@ void mainAnalyzerVC::buildSensorExportPanel() {
                 break;
         }
         if (!w) continue;
-        setFrame(w, c.frame);
+        vc_.setFrame(w, c.frame);
         w->show();
     }
 }
@@ -296,27 +303,27 @@ void applyBoxes(const std::vector<QCheckBox*>& boxes, const std::vector<OptionBo
 
 }  // namespace
 
-void mainAnalyzerVC::applyExportLayoutChoice(QComboBox* sender) {
-    state_.viewchoice = sender ? sender->currentIndex() : 0;
-    auto boxes = boxesOf(exportBMcheckBs);
+void VideoExports::applyExportLayoutChoice(QComboBox* sender) {
+    vc_.state().viewchoice = sender ? sender->currentIndex() : 0;
+    auto boxes = boxesOf(vc_.exportBMcheckBs);
     limitAfterLayoutChoice(boxes);
-    applyBoxes(exportBMcheckBs, boxes);
+    applyBoxes(vc_.exportBMcheckBs, boxes);
 }
 
-void mainAnalyzerVC::updateExportSensorOptions() {
-    auto boxes = boxesOf(exportBMcheckBs);
-    limitAfterOptionClick(boxes, state_.viewchoice);
-    applyBoxes(exportBMcheckBs, boxes);
+void VideoExports::updateExportSensorOptions() {
+    auto boxes = boxesOf(vc_.exportBMcheckBs);
+    limitAfterOptionClick(boxes, vc_.state().viewchoice);
+    applyBoxes(vc_.exportBMcheckBs, boxes);
 }
 
 // ---- comparison exports -------------------------------------------------------------------------
 
-void mainAnalyzerVC::exportComparisonClip(QPushButton* sender) {
-    AnalyzerState& st = state_;
+void VideoExports::exportComparisonClip(QPushButton* sender) {
+    AnalyzerState& st = vc_.state();
     if (!sender || !validRun(st, st.compIndex1) || !validRun(st, st.compIndex2)) return;
     const analyzerdata& a = st.alldata[std::size_t(st.compIndex1)];
     const analyzerdata& b = st.alldata[std::size_t(st.compIndex2)];
-    const int tag = buttonTag(sender);
+    const int tag = vc_.buttonTag(sender);
     const bool full = tag == fullRunTag;
     const std::size_t sections = full ? std::size_t(std::max<std::int64_t>(0, st.totalsplits)) : 1;
     const std::size_t first = full ? 0 : std::size_t(std::max(0, tag - 1));
@@ -329,7 +336,7 @@ void mainAnalyzerVC::exportComparisonClip(QPushButton* sender) {
     const QString folder = folderOf(st);
     const QString name = proposedClipName(
         comparisonClipName(tag, QString::fromStdString(a.name), QString::fromStdString(b.name)), st.isFromApp,
-        st.isCustomExport, expovname ? expovname->text() : QString());
+        st.isCustomExport, vc_.expovname ? vc_.expovname->text() : QString());
     const auto destination = appState().dialogs().savePanel({QStringLiteral("Export"), folder, name, {}});
     if (!destination) return;
     const bool replace = confirmedReplace(*destination);
@@ -341,33 +348,35 @@ void mainAnalyzerVC::exportComparisonClip(QPushButton* sender) {
     updateExportPanel();
 }
 
-void mainAnalyzerVC::customExportStep(QPushButton* sender) {
-    AnalyzerState& st = state_;
+void VideoExports::customExportStep(QPushButton* sender) {
+    AnalyzerState& st = vc_.state();
     if (!sender) return;
     st.isCustomExport = true;
-    const auto now = [](const std::shared_ptr<media::Player>& p) {
+    const auto now = [](const media::Player* p) {
         return recordTimeOf(p && p->hasItem() ? p->currentTime() : media::MediaTime::zero());
     };
     const QString title = sender->text();
     if (title == QLatin1String("Set start")) {
         st.startCMtimes.clear();
         st.endCMtimes.clear();
-        st.startCMtimes = {now(mainPlayer_), now(compPlayer_)};
+        st.startCMtimes = {now(mainPlayer()), now(comparedPlayer())};
         sender->setText(QStringLiteral("Set end"));
         return;
     }
     if (title == QLatin1String("Set end")) {
-        st.endCMtimes.push_back(now(mainPlayer_));
-        st.endCMtimes.push_back(now(compPlayer_));
+        st.endCMtimes.push_back(now(mainPlayer()));
+        st.endCMtimes.push_back(now(comparedPlayer()));
         sender->setText(QStringLiteral("Export"));
         return;
     }
-    if (!mainPlayer_ || !mainPlayer_->hasItem() || !compPlayer_ || !compPlayer_->hasItem())
+    const media::Player* main = mainPlayer();
+    const media::Player* compared = comparedPlayer();
+    if (!main || !main->hasItem() || !compared || !compared->hasItem())
         return showVideoExportError(QStringLiteral("Both players need a video for a custom export."));
     if (st.startCMtimes.size() < 2 || st.endCMtimes.size() < 2)
         return showVideoExportError(QStringLiteral("Set the start and the end of the stretch first."));
     const QString name = proposedClipName(QStringLiteral("customExport.MOV"), st.isFromApp, st.isCustomExport,
-                                          expovname ? expovname->text() : QString());
+                                          vc_.expovname ? vc_.expovname->text() : QString());
     const auto destination =
         appState().dialogs().savePanel({QStringLiteral("Export"), folderOf(st), name, {}});
     if (!destination) return;
@@ -376,9 +385,9 @@ void mainAnalyzerVC::customExportStep(QPushButton* sender) {
 }
 
 // sectionIndex: a section from 0, -1 the whole runs, -2 the players' items between the marks.
-void mainAnalyzerVC::exportComparisonClipTask(int sectionIndex, const QString& destination,
-                                              bool replaceExisting) {
-    const AnalyzerState& st = state_;
+void VideoExports::exportComparisonClipTask(int sectionIndex, const QString& destination,
+                                            bool replaceExisting) {
+    const AnalyzerState& st = vc_.state();
     RangeComparisonRequest request;
     request.viewchoice = st.viewchoice;
     request.destination = destination;
@@ -398,19 +407,19 @@ void mainAnalyzerVC::exportComparisonClipTask(int sectionIndex, const QString& d
             const media::MediaTime limit = p.isStretch() ? offset + p.duration() : media::MediaTime{};
             return ClipPiece{p.path(), offset + mediaTimeOf(start), offset + mediaTimeOf(end), limit};
         };
-        request.main = {itemPiece(*mainPlayer_, st.startCMtimes[0], st.endCMtimes[0])};
-        request.compared = {itemPiece(*compPlayer_, st.startCMtimes[1], st.endCMtimes[1])};
+        request.main = {itemPiece(*mainPlayer(), st.startCMtimes[0], st.endCMtimes[0])};
+        request.compared = {itemPiece(*comparedPlayer(), st.startCMtimes[1], st.endCMtimes[1])};
     }
     watchExport(media::MediaTask::start(
                     [request](const std::atomic<bool>& cancel, const media::ProgressFn& progress) {
                         return exportRangeComparisonVideo(request, &cancel, progress);
                     },
-                    this),
+                    &vc_),
                 destination, false);
 }
 
-void mainAnalyzerVC::exportFullComparisonVideo() {
-    AnalyzerState& st = state_;
+void VideoExports::exportFullComparisonVideo() {
+    AnalyzerState& st = vc_.state();
     if (!validRun(st, st.compIndex1) || !validRun(st, st.compIndex2)) return;
     if (!st.currentGKXdata)
         return showVideoExportError(QStringLiteral("No analysis file is open for the section titles."));
@@ -424,8 +433,8 @@ void mainAnalyzerVC::exportFullComparisonVideo() {
     updateExportPanel();
 }
 
-void mainAnalyzerVC::exportFullComparisonTask(const QString& destination, bool replaceExisting) {
-    const AnalyzerState& st = state_;
+void VideoExports::exportFullComparisonTask(const QString& destination, bool replaceExisting) {
+    const AnalyzerState& st = vc_.state();
     FullComparisonRequest request;
     request.runA = st.alldata[std::size_t(st.compIndex1)];
     request.runB = st.alldata[std::size_t(st.compIndex2)];
@@ -438,22 +447,23 @@ void mainAnalyzerVC::exportFullComparisonTask(const QString& destination, bool r
                     [request](const std::atomic<bool>& cancel, const media::ProgressFn& progress) {
                         return exportComparisonVideo(request, &cancel, progress);
                     },
-                    this),
+                    &vc_),
                 destination, true);
 }
 
 // ---- the sensor-overlay export -------------------------------------------------------------------
 
-void mainAnalyzerVC::exportVideoTask() {
-    AnalyzerState& st = state_;
+void VideoExports::exportVideoTask() {
+    AnalyzerState& st = vc_.state();
     if (!validRun(st, st.selectedAthlete)) return;
-    if (!mainPlayer_ || !mainPlayer_->hasItem())
+    const media::Player* player = mainPlayer();
+    if (!player || !player->hasItem())
         return showVideoExportError(QStringLiteral("There is no video in the player to export."));
-    if (!(media::MediaTime::zero() < mainPlayer_->duration()))
-        return showVideoExportError(QStringLiteral("The length of the video ") + mainPlayer_->path() +
+    if (!(media::MediaTime::zero() < player->duration()))
+        return showVideoExportError(QStringLiteral("The length of the video ") + player->path() +
                                     QStringLiteral(" could not be read."));
     const bool horizontal = st.viewchoice == 0;
-    const QString source = QFileInfo(mainPlayer_->path()).fileName();
+    const QString source = QFileInfo(player->path()).fileName();
     const QString folder = folderOf(st);
     if (!folder.isEmpty() && writesWithoutAsking(folder)) {
         // Written straight into the analysis folder, never over a file already there.
@@ -470,18 +480,19 @@ void mainAnalyzerVC::exportVideoTask() {
     updateExportPanel();
 }
 
-void mainAnalyzerVC::exportOverlayTask(bool horizontal, const QString& destination, bool replaceExisting) {
-    const AnalyzerState& st = state_;
+void VideoExports::exportOverlayTask(bool horizontal, const QString& destination, bool replaceExisting) {
+    const AnalyzerState& st = vc_.state();
     const analyzerdata& run = st.alldata[std::size_t(st.selectedAthlete)];
+    const media::Player* player = mainPlayer();
     OverlayExportRequest request;
     request.name = QString::fromStdString(run.name);
-    request.source = mainPlayer_->path();
-    request.sourceStart = mainPlayer_->isStretch() ? mainPlayer_->stretchStart() : media::MediaTime::zero();
-    request.clipLength = mainPlayer_->duration();
+    request.source = player->path();
+    request.sourceStart = player->isStretch() ? player->stretchStart() : media::MediaTime::zero();
+    request.clipLength = player->duration();
     request.session = run.sbm;
     request.boatMotion = run.bm;
-    request.clock = sensorClock(mainPV);
-    for (const QCheckBox* box : exportBMcheckBs)
+    request.clock = vc_.sensorClock(vc_.mainPV);
+    for (const QCheckBox* box : vc_.exportBMcheckBs)
         if (box->isChecked()) request.options << box->text();
     request.destination = destination;
     request.replaceExisting = replaceExisting;
@@ -495,21 +506,16 @@ void mainAnalyzerVC::exportOverlayTask(bool horizontal, const QString& destinati
                 return horizontal ? exportAnalyzerOverlayVideo(request, &cancel, progress)
                                   : exportOverlayVideo(request, &cancel, progress);
             },
-            this),
+            &vc_),
         destination, false);
 }
 
-media::TaskProgressPanel* mainAnalyzerVC::taskProgress() {
-    if (!taskProgress_) taskProgress_ = new media::TaskProgressPanel(this);
-    return taskProgress_;
-}
-
-void mainAnalyzerVC::watchExport(media::MediaTask* task, const QString& destination, bool fullComparison) {
+void VideoExports::watchExport(media::MediaTask* task, const QString& destination, bool fullComparison) {
     exportTasks_.push_back(task);
     // Its Cancel from the first moment: a coach who cancels at once is never too early.
     media::TaskFollow how;
     how.showAtOnce = true;
-    taskProgress()->follow(task, QStringLiteral("Exporting ") + QFileInfo(destination).fileName(), how);
+    vc_.taskProgress()->follow(task, QStringLiteral("Exporting ") + QFileInfo(destination).fileName(), how);
     connect(task, &media::MediaTask::finished, this, [this, task, destination, fullComparison] {
         std::erase(exportTasks_, task);
         const media::MediaResult<void> result = task->result().value_or(media::MediaResult<void>());
@@ -519,11 +525,12 @@ void mainAnalyzerVC::watchExport(media::MediaTask* task, const QString& destinat
     });
 }
 
-QImage mainAnalyzerVC::athleteBoatImage(int run) {
-    const QString name =
-        validRun(state_, run) ? QString::fromStdString(state_.alldata[std::size_t(run)].name) : QString();
-    QImage picture = overlayDrawing(boatPictureName(name), QSize(366, 270));
-    return picture.isNull() ? overlayDrawing(QStringLiteral("boat"), QSize(366, 270)) : picture;
+media::Player* VideoExports::mainPlayer() const {
+    return vc_.mainPV ? vc_.mainPV->player() : nullptr;
+}
+
+media::Player* VideoExports::comparedPlayer() const {
+    return vc_.compPV ? vc_.compPV->player() : nullptr;
 }
 
 }  // namespace gt
