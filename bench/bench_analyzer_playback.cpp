@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/playback/playback.h"
 #include "app/app_state.h"
 #include "bench_stats.h"
 #include "platform/media/frame_reader.h"
@@ -229,7 +230,7 @@ void stepScreens(benchmark::State& state, int screenCount, int direction, double
             for (int i = 0; i < steps / rounds; ++i) {
                 std::fill(shown.begin(), shown.end(), false);
                 const auto t0 = Clock::now();
-                for (auto& s : screens) s.vc->stepFrames(direction);
+                for (auto& s : screens) s.vc->playback().stepFrames(direction);
                 QTimer::singleShot(10000, &loop, &QEventLoop::quit);
                 loop.exec();
                 t.push_back(ms(Clock::now() - t0));

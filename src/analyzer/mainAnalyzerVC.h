@@ -89,6 +89,9 @@ class drawingTestView;
 
 namespace analyzer {
 class AnalyzerDropTarget;
+class Playback;
+class ScreenInput;
+class VideoViews;
 class CellDelegate;
 class RunTableModel;
 class Gauge2View;
@@ -322,8 +325,15 @@ private:
 
 public:
     // ===================================================================================
-    // Playback and selection (mainAnalyzerVC_playback.cpp, mainAnalyzerVC_compare.cpp)
+    // Players and playback (mainAnalyzerVC_playback.cpp, mainAnalyzerVC_input.cpp): the
+    // players and what drives them in analyzer/playback/playback.h; the keys, mouse, menus and
+    // help card in analyzer/input/screen_input.h; the chronometer, turn analysis, full-screen
+    // sensor mode, chart under the video and section video in analyzer/input/video_views.h.
     // ===================================================================================
+    analyzer::Playback& playback() { return *playback_; }
+    const analyzer::Playback& playback() const { return *playback_; }
+    analyzer::ScreenInput& input() { return *input_; }
+    analyzer::VideoViews& videoViews() { return *videoViews_; }
     // The cell handlers of the tables, as a click calls them: the row (the run's position in
     // alldata) and the cell's column identifier ("idS3", "idUp0", "idMain", "idC2").
     void butfunc(int row, const QString& columnId);
@@ -343,16 +353,10 @@ public:
     void showOfficialResultsWindow();
     // The time rule of the sensor samples for what `view` shows (main or second player).
     analyzer::SensorClock sensorClock(const media::PlayerView* view) const;
-    // The players the transport keys drive: both players in step in two-player mode (comparison,
-    // multi-21, a tag's fixed camera), else the main player; null without a video.
-    media::Transport* transport();
-    bool isTwoPlayerMode() const { return state_.iscomparing || state_.isMulti21; }
-    void stepFrames(int direction);  // one frame forward (+1) or back (-1)
     void toggleComparison();
     void comparisonSliderA();
     void sliderTimerAction();
     void lockBA();
-    bool isLocked() const { return locked_; }
     void scrollWheel(QWheelEvent* event);
     void syncCorrectionSA();
     void syncCorrectionTFA();
@@ -361,79 +365,26 @@ public:
     void rateBA() { cyclePlaybackRate(); }
     void cyclePlaybackRate();
     void toggleOverlayMode();
-    // The slider counts milliseconds; every value given to it becomes the reference of the next
-    // move.
     void setComparisonSliderSeconds(double seconds);
     void updateRunsChart();
     void toggleFixCamerasView();
-
-private:
-    void setUpPlayback();
-    media::Player* playerOf(media::PlayerView* view);
-    void openInView(media::PlayerView* view, const std::optional<QString>& path, const QString& storedName);
-    void takeStartOf(media::PlayerView* view);
-    void showFirstFixCameraInCompPV(bool blankWithoutCamera);
-    void alignMulti21();
-    void loadFixCamera(media::PlayerView* view, const analyzerdata& run, int cameraIndex, QLabel* caption);
-    void watchEndOfPlay(bool watch);
-    void applyGaugeScales(const analyzerdata& run);
-    void showBadge(analyzer::ModeBadge* badge, const QRect& frame, double fadeSeconds);
-    // A badge's frame of `size` centred over the players shown (the main one, and the compared
-    // one beside it), in the background's coordinates.
-    QRect overThePlayers(QSize size) const;
-    // Shared pointers: the types stay incomplete in the screen's other files.
-    std::shared_ptr<media::Player> mainPlayer_;
-    std::shared_ptr<media::Player> compPlayer_;
-    std::shared_ptr<media::PlayerGroup> group_;
-    QMetaObject::Connection endOfPlay_;
-    bool locked_ = false;
-    bool settingSlider_ = false;
-
-public:
-    // ===================================================================================
-    // Input (logic in analyzer/input/): keys, mouse, menus and the help card
-    // (mainAnalyzerVC_input.cpp); the chronometer, the turn analysis, the full-screen sensor
-    // mode, the chart toggle, the runs chart and the video file actions (mainAnalyzerVC_views.cpp)
-    // ===================================================================================
-    // The key rule of every screen: keys typed into a field are the field's.
-    void setUpInput();
-    // Both take every key they are given: a key no rule names does nothing, silently.
     bool keyDown(QKeyEvent* event);
     bool keyUp(QKeyEvent* event);
-    void runKeyCommand(const analyzer::Command& command);
     void stepAthlete(int step);
     void stepSection(int step);
-    void removeSelectedRun();
     void toggleWatchedPanel();
-    void openNewAnalyzerWindow();
-    void toggleWindowFullScreen();
-    // The help card: made at the first press, then shown and hidden.
     void helpA();
     void cbutfunc() { helpA(); }
-    // The right-click menu of the area at `pos` (the screen's coordinates), null where none
-    // opens; the caller shows it.
-    QMenu* contextMenuAt(QPoint pos);
-    void runMenuAction(analyzer::MenuAction action);
-    // The session's PDF report (or its training results) written into the screen's private
-    // temporary folder and offered there.
-    void shareSessionReport(bool trainingResults);
-    // The chronometer over the players, counting video time.
     void toggleChronometer();
     void chronotimerfunc();
-    // The turn analysis between two marks on the main video.
     void markRotationAnalysis();
     void copyRotationAnalysisfunc() { copyRotationAnalysis(); }
     void copyRotationAnalysis();
     void toggleSensorChart();
-    // The shown section's video: a copy where the coach chooses, shared, mirrored.
     void exportvideo();
     void AirDropvideo();
     void flipvideo();
-    // How long the full-screen mode's frames take to change (0 in tests: at once).
-    int fullScreenAnimationMs = 500;
     QPushButton* copyRotationB = nullptr;
-    // Video copies still running; each ends silently or in its alert.
-    int videoCopiesRunning() const { return videoCopiesRunning_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -441,20 +392,24 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void showFixCameraView(int run, media::PlayerView* view, QLabel* caption);
-    analyzer::SelectionState selection() const;
-    analyzer::SelectionFacts selectionFacts() const;
-    void buildHelpCard();
-    // To the frame over `ms` milliseconds (at once for 0).
+    friend class analyzer::Playback;
+    friend class analyzer::ScreenInput;
+    friend class analyzer::VideoViews;
+    void setUpPlayback();
+    void setUpInput();
     void animateFrame(QWidget* view, const analyzer::Frame& to, int ms);
-    void showRunsChartIn(QChart* chart);
     void restoreSensorChart();
-    std::optional<double> shownSeconds(const media::PlayerView* view) const;
-    analyzer::Chronometer chronometer_;
-    QChart* sensorChart_ = nullptr;  // the chart under the video while the runs chart is shown
-    QChart* runsChart_ = nullptr;
-    std::unique_ptr<QTemporaryDir> shareDir_;  // the reports the share items offer
-    int videoCopiesRunning_ = 0;
+    static std::shared_ptr<analyzer::Playback> makePlayback(mainAnalyzerVC& screen);
+    static std::shared_ptr<analyzer::ScreenInput> makeInput(mainAnalyzerVC& screen);
+    static std::shared_ptr<analyzer::VideoViews> makeVideoViews(mainAnalyzerVC& screen);
+    // The players, shared with the exports and pictures; the playback makes them at first use.
+    // Shared pointers: the types stay incomplete in the screen's other files.
+    std::shared_ptr<media::Player> mainPlayer_;
+    std::shared_ptr<media::Player> compPlayer_;
+    std::shared_ptr<media::PlayerGroup> group_;
+    std::shared_ptr<analyzer::Playback> playback_ = makePlayback(*this);
+    std::shared_ptr<analyzer::ScreenInput> input_ = makeInput(*this);
+    std::shared_ptr<analyzer::VideoViews> videoViews_ = makeVideoViews(*this);
 
 public:
     // ===================================================================================

@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include "analyzer/analyzer_views.h"
+#include "analyzer/input/video_views.h"
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/tables/table_models.h"
 #include "app/helpers/key_event_views.h"
@@ -263,7 +264,7 @@ TEST_F(PlayerBorder, TheHandleStandsAsideWhileTheFullViewOrTheExportPanelIsUp) {
     openRace();
     dragBorderTo(620);
     ASSERT_EQ(border(), 620);
-    vc->fullScreenAnimationMs = 0;
+    vc->videoViews().fullScreenAnimationMs = 0;
     vc->toggleFullScreenSensorMode();
     QApplication::processEvents();
     EXPECT_FALSE(vc->playerBorderV->isVisible()) << "the video covers the screen";

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "analyzer/input/video_views.h"
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/tables/table_models.h"
 #include "app/helpers/key_event_views.h"
@@ -228,7 +229,7 @@ TEST_P(ScreenFit, TheComparedPlayersShareTheHeightAndShowTheirCaptionsWhole) {
     };
     expectSideBySideInHeight("comparing");
     // The full-screen sensor display and back, then a resize of the window, keep them so.
-    vc->fullScreenAnimationMs = 0;
+    vc->videoViews().fullScreenAnimationMs = 0;
     vc->toggleFullScreenSensorMode();
     vc->toggleFullScreenSensorMode();
     QApplication::processEvents();

@@ -15,6 +15,7 @@
 #include "../screen_fixture.h"
 #include "analyzer/analyzer_views.h"
 #include "analyzer/export/video_exports.h"
+#include "analyzer/playback/playback.h"
 #include "app/preferences/preferences.h"
 #include "export_clips.h"
 #include "platform/media/frame_reader.h"
@@ -277,7 +278,7 @@ TEST_F(ExportScreenTest, CustomExportTakesTheMarksOfBothPlayersAndAsksAgainAfter
     vc->updateExportPanel();
     press("exportCustomB");
     EXPECT_EQ(control<QPushButton>("exportCustomB")->text(), "Set end");
-    for (int i = 0; i < 4; ++i) vc->stepFrames(+1);
+    for (int i = 0; i < 4; ++i) vc->playback().stepFrames(+1);
     ASSERT_TRUE(settled(vc->mainPV));
     ASSERT_TRUE(settled(vc->compPV));
     press("exportCustomB");

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "analyzer/input/screen_input.h"
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/playback/playback.h"
 #include "app/app_state.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/segmented_control.h"
@@ -76,15 +78,15 @@ int main(int argc, char** argv) {
         } else if (mode == "menu" || mode == "table") {
             QWidget* over = mode == "menu" ? static_cast<QWidget*>(vc.mainPV) : vc.splitsSV;
             const QPoint at = over->mapTo(&vc, QPoint(120, 60));
-            if (QMenu* m = vc.contextMenuAt(at)) m->popup(vc.mapToGlobal(at));
+            if (QMenu* m = vc.input().contextMenuAt(at)) m->popup(vc.mapToGlobal(at));
         } else if (mode == "chrono") {
             vc.toggleComparison();
             vc.butfunc(2, "idS1");
             vc.toggleChronometer();
-            for (int i = 0; i < 6; ++i) vc.stepFrames(+1);
+            for (int i = 0; i < 6; ++i) vc.playback().stepFrames(+1);
         } else if (mode == "turn") {
             vc.markRotationAnalysis();
-            for (int i = 0; i < 50; ++i) vc.stepFrames(+1);
+            for (int i = 0; i < 50; ++i) vc.playback().stepFrames(+1);
             QTimer::singleShot(600, &vc, [&] { vc.markRotationAnalysis(); });
         } else if (mode == "full") {
             vc.toggleFullScreenSensorMode();

@@ -18,6 +18,8 @@
 #include "../screen_fixture.h"
 #include "analyzer/analyzer_views.h"
 #include "analyzer/input/help_card.h"
+#include "analyzer/input/video_views.h"
+#include "analyzer/playback/playback.h"
 #include "analyzer/tables/table_models.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/segmented_control.h"
@@ -83,7 +85,7 @@ protected:
     void openRace() {
         file = writeRace();
         open();
-        vc->fullScreenAnimationMs = 0;
+        vc->videoViews().fullScreenAnimationMs = 0;
         vc->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(file.string())));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
         ASSERT_EQ(vc->state().alldata.size(), 3u);
@@ -115,7 +117,7 @@ protected:
         return QTest::qWaitFor(
             [&] {
                 if (!v->player() || !v->player()->hasItem() || v->player()->isBusy()) return false;
-                const auto* group = dynamic_cast<const media::PlayerGroup*>(vc->transport());
+                const auto* group = dynamic_cast<const media::PlayerGroup*>(vc->playback().transport());
                 return !group || (group->waitingSteps() == 0 && atRest(vc->mainPV) && atRest(vc->compPV));
             },
             gt::test::hangMs);

@@ -1,5 +1,8 @@
 // The run analysis worked from the keyboard and the mouse on a generated race: three runs of
 // two 20 fps clips with numbered frames and recording starts, read from an analysis file.
+#include "analyzer/input/screen_input.h"
+#include "analyzer/input/video_views.h"
+#include "analyzer/playback/playback.h"
 #include "input_screen_fixture.h"
 #include "support/waits.h"
 
@@ -59,7 +62,7 @@ TEST_F(InputScreenTest, TheKeysStepPlayCompareAndWalkTheRuns) {
     EXPECT_EQ(shown(vc->compPV), 2);
     // Ctrl+Shift+E locks the two; the wheel then moves both.
     key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(vc->isLocked());
+    EXPECT_TRUE(vc->playback().isLocked());
     const QPointF at(vc->mainPV->width() / 2.0, vc->mainPV->height() / 2.0);
     QWheelEvent wheel(at, vc->mainPV->mapToGlobal(at), QPoint(), QPoint(60, 0), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
@@ -68,7 +71,7 @@ TEST_F(InputScreenTest, TheKeysStepPlayCompareAndWalkTheRuns) {
     EXPECT_EQ(shown(vc->mainPV), 12);  // half a wheel step: half a second on both
     EXPECT_EQ(shown(vc->compPV), 12);
     key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_FALSE(vc->isLocked());
+    EXPECT_FALSE(vc->playback().isLocked());
     key(Qt::Key_C);
     EXPECT_FALSE(st.iscomparing);
 
@@ -403,27 +406,27 @@ TEST_F(InputScreenTest, TheHelpCardAndTheMenus) {
     };
     const QPoint overVideo = vc->mainPV->mapTo(vc.get(), QPoint(20, 20));
     const QPoint overTable = vc->splitsSV->mapTo(vc.get(), QPoint(20, 20));
-    EXPECT_EQ(titles(vc->contextMenuAt(overVideo)),
+    EXPECT_EQ(titles(vc->input().contextMenuAt(overVideo)),
               (QStringList{"Export video...", "  Share video", "-", "Flip video", "-", "Save as picture to..",
                            "Save frame with drawings to.."}));
-    QMenu* table = vc->contextMenuAt(overTable);
+    QMenu* table = vc->input().contextMenuAt(overTable);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->actions().size(), 11);
     EXPECT_TRUE(table->actions()[0]->isEnabled());
     delete table;
     click(vc->splitsTV, 0, "idS1");
     key(Qt::Key_C);
-    table = vc->contextMenuAt(overTable);
+    table = vc->input().contextMenuAt(overTable);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(table->actions()[i]->isEnabled());
     delete table;
 
     // The flip item mirrors the main video and says how to undo it.
     key(Qt::Key_C);
-    QMenu* video = vc->contextMenuAt(overVideo);
+    QMenu* video = vc->input().contextMenuAt(overVideo);
     video->actions()[3]->trigger();
     delete video;
     EXPECT_TRUE(vc->mainPV->isMirrored());
-    EXPECT_EQ(titles(vc->contextMenuAt(overVideo))[3], "Unflip video");
+    EXPECT_EQ(titles(vc->input().contextMenuAt(overVideo))[3], "Unflip video");
     vc->flipvideo();
     EXPECT_FALSE(vc->mainPV->isMirrored());
 }
@@ -437,7 +440,8 @@ TEST_F(InputScreenTest, TheSectionVideoIsCopiedWholeAndReplacesOnlyWhatThePanelC
     const auto copy = [&](const QString& chosen) {
         dialogs->answerSavePanel(out + "/" + chosen);
         vc->exportvideo();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return vc->videoCopiesRunning() == 0; }, gt::test::hangMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return vc->videoViews().videoCopiesRunning() == 0; }, gt::test::hangMs));
     };
     const auto bytes = [](const QString& p) {
         QFile f(p);

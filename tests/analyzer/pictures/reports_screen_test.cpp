@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include "../../platform/pdf/pdf_tools.h"
+#include "analyzer/input/video_views.h"
 #include "analyzer/pictures/session_reports.h"
 #include "core/share_folder.h"
 #include "pictures_fixture.h"
@@ -121,7 +122,7 @@ TEST_F(Reports, NothingOpenAsksNothing) {
 // temporary copy gone with the window, it is so, and the session library never lists it.
 TEST_F(Reports, TheSharedReportIsSaidToBeATemporaryCopyAndGoesWithTheWindow) {
     dialogs->answerAlert(2);  // "OK"
-    vc->shareSessionReport(false);
+    vc->videoViews().shareSessionReport(false);
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     const AlertRequest& offer = dialogs->alerts[0];
     EXPECT_EQ(offer.message, "Exported!");

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/playback/playback.h"
 #include "app/app_state.h"
 #include "app/qt_dialogs.h"
 #include "video_fixture.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     } else if (mode == "multi21") {
         vc.toggleMulti21Mode();
     }
-    for (int i = 0; i < 12; ++i) vc.stepFrames(+1);
+    for (int i = 0; i < 12; ++i) vc.playback().stepFrames(+1);
     if (argc > 2 && std::strcmp(argv[argc - 2], "--grab") == 0) {
         QTimer::singleShot(1500, &app,
                            [&] { app.exit(vc.grab().save(QString::fromLocal8Bit(argv[argc - 1])) ? 0 : 1); });

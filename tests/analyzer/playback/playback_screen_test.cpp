@@ -18,6 +18,7 @@
 
 #include "../screen_fixture.h"
 #include "analyzer/analyzer_views.h"
+#include "analyzer/playback/playback.h"
 #include "app/helpers/segmented_control.h"
 #include "app/preferences/preferences.h"
 #include "kit/playback/mode_badge.h"
@@ -144,8 +145,8 @@ TEST_F(PlaybackScreenTest, ACellShowsItsRunAndTheStoredStartAndStepsAreExact) {
     vc->butfunc(1, "idS1");
     ASSERT_TRUE(shows(vc->mainPV, 20));
     EXPECT_EQ(vc->comparisonSlider->value(), 1000);
-    for (int i = 0; i < 3; ++i) vc->stepFrames(+1);
-    vc->stepFrames(-1);
+    for (int i = 0; i < 3; ++i) vc->playback().stepFrames(+1);
+    vc->playback().stepFrames(-1);
     ASSERT_TRUE(shows(vc->mainPV, 22));
 
     // The sensor clock of what the main player shows.
@@ -195,12 +196,12 @@ TEST_F(PlaybackScreenTest, ComparisonStepsSlidesAndScrollsBothPlayersTogether) {
     ASSERT_TRUE(shows(vc->mainPV, 20));
     ASSERT_TRUE(shows(vc->compPV, 10));
 
-    vc->stepFrames(+1);
+    vc->playback().stepFrames(+1);
     ASSERT_TRUE(shows(vc->mainPV, 21));
     ASSERT_TRUE(shows(vc->compPV, 11));
 
     vc->lockBA();
-    EXPECT_TRUE(vc->isLocked());
+    EXPECT_TRUE(vc->playback().isLocked());
     EXPECT_TRUE(vc->mainPV->prohibitScrolling);
     EXPECT_FALSE(vc->comparisonSlider->isHidden());
     EXPECT_EQ(vc->comparisonSlider->value(), 1050);
@@ -217,7 +218,7 @@ TEST_F(PlaybackScreenTest, ComparisonStepsSlidesAndScrollsBothPlayersTogether) {
     // Leaving comparison with the lock on gives the wheel back to each player.
     vc->toggleComparison();
     EXPECT_FALSE(st.iscomparing);
-    EXPECT_FALSE(vc->isLocked());
+    EXPECT_FALSE(vc->playback().isLocked());
     EXPECT_FALSE(vc->mainPV->prohibitScrolling);
     EXPECT_FALSE(vc->compPV->prohibitScrolling);
     EXPECT_EQ(st.selectedAthlete, 1);
@@ -241,7 +242,7 @@ TEST_F(PlaybackScreenTest, Multi21PutsTheFixedCameraAtTheMomentTheMainPlayerShow
     EXPECT_TRUE(vc->multi21V->isVisible());
 
     // Play and pause drive both; a step moves both.
-    vc->stepFrames(+1);
+    vc->playback().stepFrames(+1);
     ASSERT_TRUE(shows(vc->mainPV, 1));
     ASSERT_TRUE(shows(vc->compPV, 11));
 
@@ -295,7 +296,7 @@ TEST_F(PlaybackScreenTest, ATagPlaysItsStretchAlone) {
     ASSERT_TRUE(shows(vc->compPV, 30));
     EXPECT_TRUE(st.isMulti21);
     EXPECT_TRUE(vc->sectionCommentV->isHidden());
-    vc->stepFrames(+1);
+    vc->playback().stepFrames(+1);
     ASSERT_TRUE(shows(vc->mainPV, 21));
     ASSERT_TRUE(shows(vc->compPV, 31));
 
