@@ -1,12 +1,16 @@
 // The screen's life: construction, the events it answers itself (full screen, appearance,
-// pinch and Ctrl + wheel, resizing), closing, and what it does with dropped files.
+// pinch and Ctrl + wheel, resizing: handed to the layout), closing, and what it does with
+// dropped files.
 #include "analyzer/mainAnalyzerVC.h"
+
+#include "analyzer/layout/key_column_fit.h"
+#include "analyzer/layout/player_border.h"
+#include "analyzer/layout/screen_layout.h"
 #include "analyzer/videocreator/videocreatorVC.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QNativeGestureEvent>
 #include <QResizeEvent>
 #include <QTableView>
 #include <QWheelEvent>
@@ -35,7 +39,11 @@ QUrl urlOf(const std::filesystem::path& p) {
 
 }  // namespace
 
-mainAnalyzerVC::mainAnalyzerVC(QWidget* parent) : ViewControllerBase(parent) {
+mainAnalyzerVC::mainAnalyzerVC(QWidget* parent)
+    : ViewControllerBase(parent),
+      layout_(new ScreenLayout(*this)),
+      border_(std::make_unique<PlayerBorder>(*this)),
+      keyColumns_(std::make_unique<KeyColumnFit>(*this)) {
     setObjectName(QStringLiteral("mainAnalyzer"));
     setWindowTitle(QStringLiteral("Analyzer"));
     setFocusPolicy(Qt::StrongFocus);
@@ -76,76 +84,28 @@ void registerAnalyzerScreens() {
 void mainAnalyzerVC::changeEvent(QEvent* event) {
     ViewControllerBase::changeEvent(event);
     switch (event->type()) {
-        case QEvent::WindowStateChange: {
-            // Entering and leaving full screen each place the gauges once.
-            const bool fullScreen = isFullScreen();
-            if (fullScreen != wasFullScreen_) {
-                wasFullScreen_ = fullScreen;
-                if (backgroundV) layoutGauges();
-            }
+        case QEvent::WindowStateChange:
+            layout_->windowStateChanged(isFullScreen());
             break;
-        }
         default:
             break;
     }
 }
 
 bool mainAnalyzerVC::event(QEvent* event) {
-    if (event->type() == QEvent::NativeGesture && handleZoomEvent(event, this)) return true;
+    if (event->type() == QEvent::NativeGesture && layout_->handleZoomEvent(event, this)) return true;
     // The desktop's appearance changed: the background picture follows.
     if (event->type() == QEvent::ApplicationPaletteChange && backgroundV) interfaceModeChanged();
     return ViewControllerBase::event(event);
 }
 
-bool mainAnalyzerVC::handleZoomEvent(QEvent* event, QWidget* receiver) {
-    if (event->type() == QEvent::NativeGesture) {
-        auto* g = static_cast<QNativeGestureEvent*>(event);
-        if (g->gestureType() != Qt::ZoomNativeGesture) return false;
-        magnify(g->value(), receiver->mapTo(window(), g->position().toPoint()));
-        g->accept();
-        return true;
-    }
-    if (event->type() == QEvent::Wheel) {
-        auto* w = static_cast<QWheelEvent*>(event);
-        if (!(w->modifiers() & Qt::ControlModifier)) return false;
-        magnify(wheelMagnification(w->angleDelta().y()), receiver->mapTo(window(), w->position().toPoint()));
-        w->accept();
-        return true;
-    }
-    return false;
-}
-
 void mainAnalyzerVC::wheelEvent(QWheelEvent* event) {
-    if (!handleZoomEvent(event, this)) ViewControllerBase::wheelEvent(event);
-}
-
-bool mainAnalyzerVC::eventFilter(QObject* watched, QEvent* event) {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w) return ViewControllerBase::eventFilter(watched, event);
-    if (event->type() == QEvent::Resize) {
-        resizeChildren(w);
-        if (w == comAndTagV) {
-            placeComAndTagBar();
-            placeMarkingPages();
-        } else if (w == lowcontrolV && !bmcontrolBs.empty() &&
-                   static_cast<QResizeEvent*>(event)->oldSize().width() != w->width()) {
-            // Once the window's panes have all followed its new size.
-            QMetaObject::invokeMethod(
-                this, [this] { placeChannelButtonRows(); }, Qt::QueuedConnection);
-        } else if (w == controlV)
-            placeControlBar();
-        else if (w == backgroundV)
-            placeBorder();  // the players keep their width within the bounds; the tables follow
-    } else if ((event->type() == QEvent::NativeGesture || event->type() == QEvent::Wheel) &&
-               std::find(zoomSources_.begin(), zoomSources_.end(), w) != zoomSources_.end()) {
-        if (handleZoomEvent(event, w)) return true;
-    }
-    return ViewControllerBase::eventFilter(watched, event);
+    if (!layout_->handleZoomEvent(event, this)) ViewControllerBase::wheelEvent(event);
 }
 
 void mainAnalyzerVC::resizeEvent(QResizeEvent* event) {
     ViewControllerBase::resizeEvent(event);
-    if (backgroundV) resizeChildren(this);
+    if (backgroundV) layout_->resizeChildren(this);
 }
 
 void mainAnalyzerVC::loadAnalyzerSession(const QUrl& url) {

@@ -96,12 +96,15 @@ class CellDelegate;
 class RunTableModel;
 class Gauge2View;
 class HandSceneView;
+class KeyColumnFit;
 class ModeBadge;
+class PlayerBorder;
 class PlayerBorderHandle;
 class movableNSView;
 class drawingView;
 class LineOverlayView;
 class SensorChartView;
+class ScreenLayout;
 class SensorExtremesCache;
 class ScreenPictures;
 class VideoExports;
@@ -129,17 +132,24 @@ public:
     static constexpr int designHeight = 1000;
 
     // ===================================================================================
-    // Set-up (mainAnalyzerVC_setup.cpp)
+    // Set-up (mainAnalyzerVC_setup.cpp): the scene every outlet lives in and the one-time set-up,
+    // step by step in analyzer/setup/
     // ===================================================================================
     void setUpAnalyzerViews();
     void updateBackgroundForAppearance();
     // The comments-and-tags control: segment 0 the tags pane, 1 the time-loss pane, any other
     // the comments pane; the choice is kept in "comtagIndex".
     void comAndTagSCA();
+    // Where the set-up first made the two gauges, before layoutGauges placed them.
+    std::pair<analyzer::Frame, analyzer::Frame> initialGaugeFrames;
 
     // ===================================================================================
-    // Layout, zoom, watched mark, gauges, kayak cross (mainAnalyzerVC_layout.cpp)
+    // Layout, zoom, watched mark, gauges, kayak cross (mainAnalyzerVC_layout.cpp): the placing
+    // is the layout's (analyzer/layout/), the border's and the key columns'
     // ===================================================================================
+    analyzer::ScreenLayout& layout() { return *layout_; }
+    analyzer::PlayerBorder& border() { return *border_; }
+    const analyzer::KeyColumnFit& keyColumns() const { return *keyColumns_; }
     void layoutPanes();
     void layoutGauges();
     void showKayakCrossTable();
@@ -153,18 +163,14 @@ public:
     void magnify(double m, QPoint windowPos);
     void interfaceModeChanged() { updateBackgroundForAppearance(); }
     void toggleFullScreenSensorMode();
-    // How many times the gauges were placed (the window's full-screen changes place them).
-    int gaugeLayouts = 0;
     // The tag of a table or channel button (its "tag" property).
     static int buttonTag(const QObject* button);
     static void setButtonTag(QObject* button, int tag);
-    // Places a widget by a bottom-left frame in its parent, and reads one back.
+    // Every concern places its widgets by bottom-left frames (the layout's).
     void setFrame(QWidget* w, const analyzer::Frame& f);
     static void placeWidget(QWidget* w, const analyzer::Frame& f);
     static analyzer::Frame frameOf(const QWidget* w);
-    // The resizing rule of a pane when its parent changes size (analyzer::Resizing bits).
     void setResizing(QWidget* w, unsigned mask);
-    unsigned resizingOf(const QWidget* w) const;
 
     // ===================================================================================
     // Chart choice, data type and boat-motion panel (mainAnalyzerVC_charts.cpp)
@@ -187,11 +193,6 @@ public:
     void applyRunTableColumns();
     void applyColumns(QTableView* table, const std::vector<analyzer::ColumnSpec>& columns);
     void keepTotalInView(QTableView* table);
-    // The narrowest table (its frame and scroll bar included) in which keepTotalInView still
-    // shows the key columns whole: what it gives way to, given up.
-    int leastRunTableWidth(const QTableView* table) const;
-    // A run column's width as the table shows it: by the data type, penalties and zoom.
-    double shownRunColumnWidth(const analyzer::ColumnSpec& column) const;
     // The seed of the random run order (tests); the system's random source when empty.
     std::optional<std::uint64_t> shuffleSeed;
 
@@ -558,85 +559,39 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The layout ends a frame animation on its way when it places the players, and wraps the
+    // channel buttons when the bottom bar's width changes.
+    friend class analyzer::ScreenLayout;
     // Every timer stopped and every player paused: a closed screen runs nothing on.
     void stopTimersAndPlayers();
-    // A pinch or a Ctrl + wheel over `receiver`: true when it zoomed.
-    bool handleZoomEvent(QEvent* event, QWidget* receiver);
-    // set-up
-    void buildStoryboard();
-    void setUpCharts();
-    void setUpSensorDisplays();
-    void setUpHandScene();
-    void addTitleStrips(QWidget* panel, QLabel* title);
     bool isDark() const;
     void applyRootColour();
-    // layout
-    void resizeChildren(QWidget* parent);
-    // The comments, tags and time-loss pane's bottom bar, by the pane's width: Save and its
-    // status keep to the right edge when the pane is narrower than it was drawn for.
-    void placeComAndTagBar();
-    // The pane's three pages by the pane's size: the comments fill theirs, the tags and the time
-    // losses keep every control whole and reachable in a narrow or low pane.
-    void placeMarkingPages();
-    // A side table narrower than drawn narrows its columns in the same proportion.
-    void fitSideColumns(QTableView* table, double drawnWidth);
-    // The control bar above the splits table, by its width: its controls wrap onto more rows
-    // when the bar is narrower than they need side by side.
+    // The layout's and the border's operations the other concerns' files call on the screen.
     void placeControlBar();
-    // The lines panel, by the screen's height (and its width in the full-screen sensor display).
     void placeLinesPanel();
-    // The players at the frames the layout gives them (one, or two one above the other), with
-    // the drawing area over them; the full-screen sensor display keeps its own.
     void placePlayers();
     analyzer::PlayerFrames homePlayerFrames() const;
-    // The border between the players and the tables, moved by dragging its handle
-    // (`playerBorderV`): the players take the width the coach chose, kept in
-    // "analyzerPlayerWidth" for the next opening. The width is kept in points: a resized window
-    // keeps it within the bounds (borderPlayerWidth) and the tables take the change.
-    void moveBorderTo(double x);
-    // Everything that follows the players' width, laid out at the border's place; nothing moves
-    // when the border stands where the panes were last laid out for.
     void placeBorder();
-    // The handle on the border, shown unless the full view or the export panel is up.
     void showBorderHandle();
-    // A player's caption (name1L, name2L) sized to its text within the player's width.
     void fitCaption(QLabel* caption);
-    double playerWidth() const;
-    // The tables' side keeps room for the run tables' key columns and the bars' controls.
-    double leastTableWidth() const;
     void placeDropTarget(const analyzer::Frame& frame);
-    // The help button in the bottom bar's right corner, wherever the bar is.
     void placeHelpButton();
+    void raiseRunTablesBottom(double by);
     // charts
     void removeChannelButtons();
     // The channel buttons in rows by the bottom bar's width; the bar grows for a third row and
     // the panes above it give up that height.
     void placeChannelButtonRows();
     void setBottomBarHeight(double height);
-    // The splits and kayak-cross tables' bottom edges up by `by` (down when negative), their tops kept.
-    void raiseRunTablesBottom(double by);
-    void refreshSessionBrowserWatchedMarks();
 
     analyzer::AnalyzerState state_;
     Preferences prefs_;  // one store for the screen's life, read afresh at every use
-    bool wasFullScreen_ = false;
     analyzer::DropDecision lastDropDecision_;
-    // The panes that follow their parent's size, by pane and by parent, and the size each
-    // parent's panes were last laid out for.
-    struct Resizable {
-        unsigned mask = 0;
-        QWidget* parent = nullptr;
-    };
-    std::unordered_map<const QWidget*, Resizable> resizing_;
-    std::unordered_map<const QWidget*, std::vector<QWidget*>> resizingChildren_;
-    std::unordered_map<const QWidget*, QSize> laidOutSize_;
-    std::vector<QWidget*> zoomSources_;  // pinches and Ctrl + wheel over these zoom the tables
-    // The players' width the coach chose with the border, and the one the panes are laid out for.
-    double chosenPlayerWidth_ = analyzer::drawnPlayerWidth;
-    double laidPlayerWidth_ = analyzer::drawnPlayerWidth;
+    analyzer::ScreenLayout* layout_;  // a child: the screen's event filter for its panes
+    std::unique_ptr<analyzer::PlayerBorder> border_;
+    std::unique_ptr<analyzer::KeyColumnFit> keyColumns_;
 
 public:
     // Outlets, named as the controls are named.
@@ -769,8 +724,6 @@ public:
     QProgressBar* exportProgressI = nullptr;
     analyzer::Gauge2View* gaugeImpulseHV = nullptr;
     analyzer::Gauge2View* gaugeRotationHV = nullptr;
-    // Where the set-up first made the two gauges, before layoutGauges placed them.
-    std::pair<analyzer::Frame, analyzer::Frame> initialGaugeFrames;
     QPointer<QWidget> helpView;
     QPointer<QWidget> smallLineView;
     QPointer<QWidget> pathView;

@@ -18,6 +18,7 @@
 
 #include "analyzer/analyzer_views.h"
 #include "analyzer/gauge2_view.h"
+#include "analyzer/layout/screen_layout.h"
 #include "app/app_delegate.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/segmented_control.h"
@@ -238,7 +239,7 @@ TEST_F(AnalyzerScreen, TheBackgroundFollowsTheWindowExceptOnTwoLaptops) {
         const QString dmi = qdir() + "/dmi" + QString::number(c.mask) + (c.model ? "m" : "n");
         if (c.model) gt::test::writeFile((dmi + "/product_name").toStdString(), c.model);
         vc = openScreen([&](mainAnalyzerVC& s) { s.dmiFolder = dmi; });
-        EXPECT_EQ(vc->resizingOf(vc->backgroundV), c.mask);
+        EXPECT_EQ(vc->layout().resizingOf(vc->backgroundV), c.mask);
         vc->resize(1900, 1100);
         QApplication::processEvents();
         EXPECT_EQ(vc->backgroundV->size(), c.background) << (c.model ? c.model : "none");
@@ -248,13 +249,13 @@ TEST_F(AnalyzerScreen, TheBackgroundFollowsTheWindowExceptOnTwoLaptops) {
 
 TEST_F(AnalyzerScreen, FullScreenOnAndOffPlaceTheGaugesOnceEach) {
     open();
-    const int before = vc->gaugeLayouts;
+    const int before = vc->layout().gaugeLayouts();
     vc->setWindowState(Qt::WindowFullScreen);
     QApplication::processEvents();
-    EXPECT_EQ(vc->gaugeLayouts, before + 1);
+    EXPECT_EQ(vc->layout().gaugeLayouts(), before + 1);
     vc->setWindowState(Qt::WindowNoState);
     QApplication::processEvents();
-    EXPECT_EQ(vc->gaugeLayouts, before + 2);
+    EXPECT_EQ(vc->layout().gaugeLayouts(), before + 2);
 }
 
 TEST_F(AnalyzerScreen, TheFullScreenSensorDisplay) {
@@ -312,7 +313,7 @@ TEST_F(AnalyzerScreen, KayakCrossAthletesChooseTheListedRuns) {
     EXPECT_EQ(Screen::frameOf(vc->splitsSV).w, 400);
     EXPECT_FALSE(vc->kayakCrossSV->isHidden());
     EXPECT_EQ(Screen::frameOf(vc->kayakCrossSV).x, 1200);
-    EXPECT_EQ(vc->resizingOf(vc->splitsSV), 27u);
+    EXPECT_EQ(vc->layout().resizingOf(vc->splitsSV), 27u);
 
     auto heat = [](std::vector<std::string> names) {
         analyzerdata r{};
@@ -508,7 +509,7 @@ TEST_F(AnalyzerScreen, WithoutTheHandModelTheRestIsSetUp) {
         }
         EXPECT_FALSE(vc->fullscreenHandSceneV->scene().has_value());
         EXPECT_EQ(vc->state().sectiontitles.size(), 10u);
-        EXPECT_GE(vc->gaugeLayouts, 1);
+        EXPECT_GE(vc->layout().gaugeLayouts(), 1);
         vc.reset();
     }
 }

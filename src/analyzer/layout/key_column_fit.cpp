@@ -7,13 +7,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "analyzer/layout/key_column_fit.h"
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/tables/table_columns.h"
 #include "analyzer/tables/table_models.h"
 
-namespace gt {
-
-using namespace analyzer;
+namespace gt::analyzer {
 
 namespace {
 
@@ -86,21 +85,22 @@ int readableNameWidth(const QTableView* table, const RunTableModel& model, int n
 
 }  // namespace
 
-double mainAnalyzerVC::shownRunColumnWidth(const ColumnSpec& column) const {
-    const QString type = datatypePUB ? datatypePUB->currentText() : QString();
-    const bool consistency = state_.techtype == QLatin1String("Consistency");
+double KeyColumnFit::shownWidth(const ColumnSpec& column) const {
+    const QComboBox* dataType = screen_.datatypePUB;
+    const QString type = dataType ? dataType->currentText() : QString();
+    const bool consistency = screen_.state().techtype == QLatin1String("Consistency");
     return shownColumnWidth(column, type, prefs_.boolValue(pref::penaltiesVisible), consistency,
-                            state_.zoomFactor);
+                            screen_.state().zoomFactor);
 }
 
-void mainAnalyzerVC::keepTotalInView(QTableView* table) {
+void KeyColumnFit::keepTotalInView(QTableView* table) const {
     // The run's name, sprint and total (and the values the table shows after the total, the
     // race's expected time) end inside the table without scrolling; with room to spare the names
     // widen to show whole. Where room is short, what gives way, in turn: the
     // columns before the total hold no more than their widest text, the names elide (whole in
     // their tooltips) down to the first 18 characters, and then the split columns scroll behind
     // the key columns, which stand right after the phase.
-    const RunTableModel* model = tableModel(table);
+    const RunTableModel* model = screen_.tableModel(table);
     if (!model) return;
     const auto& columns = model->columns();
     const KeyColumns k = keyColumnsOf(columns);
@@ -115,7 +115,7 @@ void mainAnalyzerVC::keepTotalInView(QTableView* table) {
     // widest text. Where room is short the phase gives way last, back to its usual width (elided,
     // whole in its tooltip); the total and the sprint never do.
     for (int c = 0; c <= total; ++c) {
-        int w = int(shownRunColumnWidth(columns[std::size_t(c)]) + 0.5);
+        int w = int(shownWidth(columns[std::size_t(c)]) + 0.5);
         if (c != name && !k.isSplit(c) && !header->isSectionHidden(c))
             w = std::max(w, widestTextWidth(table, *model, c));
         header->resizeSection(c, w);
@@ -150,7 +150,7 @@ void mainAnalyzerVC::keepTotalInView(QTableView* table) {
     // The columns before the total (the phase) down to their usual widths.
     for (int c = 0; c < total && over() > 0; ++c) {
         if (c == name || k.isSplit(c) || header->isSectionHidden(c)) continue;
-        const int room = header->sectionSize(c) - int(shownRunColumnWidth(columns[std::size_t(c)]) + 0.5);
+        const int room = header->sectionSize(c) - int(shownWidth(columns[std::size_t(c)]) + 0.5);
         if (room > 0) header->resizeSection(c, header->sectionSize(c) - std::min(room, over()));
     }
     if (over() <= 0 || !k.splitsScroll()) return;
@@ -170,10 +170,10 @@ void mainAnalyzerVC::keepTotalInView(QTableView* table) {
             header->resizeSection(c, std::max(splitWidth, room / shown));
 }
 
-int mainAnalyzerVC::leastRunTableWidth(const QTableView* table) const {
+int KeyColumnFit::leastWidth(const QTableView* table) const {
     // Every column given up as far as keepTotalInView gives it up, with one split in sight when
     // the splits scroll behind the key columns.
-    const RunTableModel* model = tableModel(table);
+    const RunTableModel* model = screen_.tableModel(table);
     if (!model) return 0;
     const auto& columns = model->columns();
     const KeyColumns k = keyColumnsOf(columns);
@@ -184,7 +184,7 @@ int mainAnalyzerVC::leastRunTableWidth(const QTableView* table) const {
         if (header->isSectionHidden(c)) continue;
         const bool split = k.splitsScroll() && c >= k.firstSplit && c < k.firstKey;
         if (split && c != k.firstSplit) continue;
-        int w = int(shownRunColumnWidth(columns[std::size_t(c)]) + 0.5);
+        int w = int(shownWidth(columns[std::size_t(c)]) + 0.5);
         if (c == k.name)
             w = std::min(w, readableNameWidth(table, *model, c));
         else if (c < k.total)
@@ -196,4 +196,4 @@ int mainAnalyzerVC::leastRunTableWidth(const QTableView* table) const {
     return least + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
 }
 
-}  // namespace gt
+}  // namespace gt::analyzer
