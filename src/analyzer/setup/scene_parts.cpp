@@ -24,6 +24,13 @@ QLabel* label(QWidget* parent, const char* name, const Frame& frame, const QStri
     return make<QLabel>(parent, name, frame, text);
 }
 
+QComboBox* editableCombo(QWidget* parent, const char* name, const Frame& frame) {
+    auto* combo = make<QComboBox>(parent, name, frame);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
 QTableView* table(QWidget* parent, const char* name, const Frame& frame) {
     auto* t = make<QTableView>(parent, name, frame);
     t->verticalHeader()->hide();

@@ -32,6 +32,8 @@ T* make(QWidget* parent, const char* name, const Frame& frame, Args&&... args) {
 
 QPushButton* button(QWidget* parent, const char* name, const QString& title, const Frame& frame);
 QLabel* label(QWidget* parent, const char* name, const Frame& frame, const QString& text = {});
+// A combo box the coach may type a new entry into; the screen adds it to the list itself.
+QComboBox* editableCombo(QWidget* parent, const char* name, const Frame& frame);
 QTableView* table(QWidget* parent, const char* name, const Frame& frame);
 // The pane holding the table of the same stem. The table fills it and scrolls both ways itself
 // (a Qt table is its own scroll view).

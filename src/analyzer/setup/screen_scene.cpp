@@ -102,9 +102,7 @@ void ScreenScene::markingPane() {
     s.commentsV = make<QWidget>(s.comAndTagV, "commentsV", {10, 10, 780, 495});
     s.commentsTextV = make<QPlainTextEdit>(s.commentsV, "commentsTextV", {0, 0, 780, 495});
     s.tagV = make<movableNSView>(s.comAndTagV, "tagV", {10, 10, 780, 495});
-    s.tagsCB = make<QComboBox>(s.tagV, "tagsCB", {10, 460, 250, 28});
-    s.tagsCB->setEditable(true);
-    s.tagsCB->setInsertPolicy(QComboBox::NoInsert);
+    s.tagsCB = editableCombo(s.tagV, "tagsCB", {10, 460, 250, 28});
     s.tagsTV = table(s.tagV, "tagsTV", {10, 10, 250, 440});
     s.tagTV = table(s.tagV, "tagTV", {270, 170, 500, 315});
     s.tagCommentTextView = make<QPlainTextEdit>(s.tagV, "tagCommentTextView", {270, 10, 500, 150});
@@ -113,9 +111,7 @@ void ScreenScene::markingPane() {
     s.timelossGateDetailsPUB = make<QComboBox>(s.timelossV, "timelossGateDetailsPUB", {155, 460, 120, 28});
     s.timelossStylePUB = make<QComboBox>(s.timelossV, "timelossStylePUB", {280, 460, 120, 28});
     s.timelossWaterFeatPUB = make<QComboBox>(s.timelossV, "timelossWaterFeatPUB", {405, 460, 120, 28});
-    s.timelossReasonCB = make<QComboBox>(s.timelossV, "timelossReasonCB", {530, 460, 240, 28});
-    s.timelossReasonCB->setEditable(true);
-    s.timelossReasonCB->setInsertPolicy(QComboBox::NoInsert);
+    s.timelossReasonCB = editableCombo(s.timelossV, "timelossReasonCB", {530, 460, 240, 28});
     s.timelossTV = table(s.timelossV, "timelossTV", {10, 190, 380, 260});
     // Under the "New time loss" button, not beneath it: the button covered its header.
     s.timelossmarkTV = table(s.timelossV, "timelossmarkTV", {400, 190, 370, 222});

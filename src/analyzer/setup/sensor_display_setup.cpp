@@ -19,16 +19,27 @@
 
 namespace gt::analyzer {
 
-void SensorDisplaySetUp::charts() {
-    const Frame splits = frameOf(s.splitsSV), m = frameOf(s.mainPV);
-    auto lineChart = [this](const char* name) {
-        auto* chart = new QChart;
-        auto* x = new QValueAxis;
-        auto* left = new QValueAxis;
-        auto* right = new QValueAxis;
+namespace {
+
+// A chart with a horizontal axis and a vertical one on each side.
+struct ThreeAxisChart {
+    QChart* chart = new QChart;
+    QValueAxis* x = new QValueAxis;
+    QValueAxis* left = new QValueAxis;
+    QValueAxis* right = new QValueAxis;
+    ThreeAxisChart() {
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(left, Qt::AlignLeft);
         chart->addAxis(right, Qt::AlignRight);
+    }
+};
+
+}  // namespace
+
+void SensorDisplaySetUp::charts() {
+    const Frame splits = frameOf(s.splitsSV), m = frameOf(s.mainPV);
+    auto lineChart = [this](const char* name) {
+        const auto [chart, x, left, right] = ThreeAxisChart();
         x->setLabelsVisible(true);
         x->setTickType(QValueAxis::TicksDynamic);
         x->setTickInterval(1.0);
@@ -72,13 +83,7 @@ void SensorDisplaySetUp::displays() {
     s.setFrame(s.fullscreeninfoV, fullscreenInfoFrame(W, H, s.fullscreeninfoV->size()));
 
     {
-        auto* chart = new QChart;
-        auto* x = new QValueAxis;
-        auto* left = new QValueAxis;
-        auto* right = new QValueAxis;
-        chart->addAxis(x, Qt::AlignBottom);
-        chart->addAxis(left, Qt::AlignLeft);
-        chart->addAxis(right, Qt::AlignRight);
+        const auto [chart, x, left, right] = ThreeAxisChart();
         x->setRange(-5.5, 5.5);
         left->setRange(-2.5, 2.5);
         right->setRange(-2.5, 2.5);
