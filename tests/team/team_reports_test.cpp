@@ -85,6 +85,8 @@ TEST(TeamReports, EveryPageReadsWhole) {
         roster[0].cats[0].seasons.push_back(
             seasonOf(year, {mtRaceStruct{"", "WCH", 4, {}}, mtRaceStruct{"", "EUROS", 17, {}}}));
     roster[0].cats.push_back(categoryOf("MX1", {seasonOf(2023, {mtRaceStruct{"", "WC1", 9, {}}})}));
+    // An athlete whose every result is out of the counted places: charts of nothing but zeros.
+    roster[2].cats[0].seasons = {seasonOf(2024, {mtRaceStruct{"", "WC1", 40, {}}})};
     const auto plain = [](std::vector<pdf::Page> pages) {
         std::vector<reports::ChartedPage> out;
         for (auto& p : pages) out.push_back({std::move(p), {}});

@@ -37,9 +37,9 @@ reports::ChartedPage resultsPage(const mtCatsStruct& entry, const QString& title
         }
         setBothYAxesFromZero(spec);
         const QString name = QString::fromLatin1(metricName(metric));
-        addReportChart(page, resultsTrioFrames[i], std::move(spec),
-                       name + (metric == ResultMetric::Medals ? QStringLiteral(" per season")
-                                                              : QStringLiteral(" per race")));
+        addResultsTrioChart(page, i, std::move(spec),
+                            name + (metric == ResultMetric::Medals ? QStringLiteral(" per season")
+                                                                   : QStringLiteral(" per race")));
     }
     return page;
 }

@@ -38,7 +38,7 @@ reports::ChartedPage resultsPage(const std::vector<myTeamStruct>& roster, const 
             years, {{QString(), teamResultsPerRace(roster, group, years, resultThreshold(metric, group.cross),
                                                    extraResultAthlete)}});
         setAutomaticGranularity(spec);
-        addReportChart(page, resultsTrioFrames[i], std::move(spec), resultsTitle(metric, group.cross));
+        addResultsTrioChart(page, i, std::move(spec), resultsTitle(metric, group.cross));
     }
     return page;
 }

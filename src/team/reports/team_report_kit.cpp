@@ -140,6 +140,13 @@ void addReportChart(reports::ChartedPage& page, const pdf::PageRect& frame, char
     page.page.add(std::move(t));
 }
 
+void addResultsTrioChart(reports::ChartedPage& page, std::size_t index, charts::LineChartSpec spec,
+                         const QString& title) {
+    if (index == 1) spec.rightAxis.enabled = false;
+    if (index == 2) spec.leftAxis.enabled = false;
+    addReportChart(page, resultsTrioFrames[index], std::move(spec), title);
+}
+
 void applyGridOfFive(charts::LineChartSpec& spec, std::size_t index) {
     if (index == 0 || index == 2) spec.rightAxis.enabled = false;
     if (index == 1 || index == 3) spec.leftAxis.enabled = false;

@@ -72,6 +72,10 @@ inline constexpr std::array<pdf::PageRect, 5> gridOfFiveFrames = {
      {5, 300, 285, 170},
      {305, 300, 285, 170},
      {pdf::pageWidth * 0.5 - 200, 25, 400, 230}}};
+// Chart `index` (0 to 2) of the results trio at its frame under its title: the two small charts
+// side by side keep their outer y axis only, so their labels never meet between them.
+void addResultsTrioChart(reports::ChartedPage& page, std::size_t index, charts::LineChartSpec spec,
+                         const QString& title);
 // The grid's axes for chart `index` (0 to 4): the outer y axis only on the four small charts,
 // both and the legend on the wide one, every y axis from 0.
 void applyGridOfFive(charts::LineChartSpec& spec, std::size_t index);
