@@ -119,6 +119,9 @@ inline constexpr std::size_t temporarySuffixBytes = 14;
 // Whether a file name of a folder has that form.
 bool isTemporaryName(const QString& name);
 
+struct FtpTransfer;
+class FtpConnection;
+
 class FtpClient {
 public:
     explicit FtpClient(FtpAccount account, FtpObserver* observer = nullptr);
@@ -187,8 +190,8 @@ public:
     Expected<QUrl, FtpError> folderUrlOf(const QString& remotePath) const;
 
 private:
-    struct Transfer;
-    struct Connection;
+    using Transfer = FtpTransfer;      // ftp_transfer.h
+    using Connection = FtpConnection;  // ftp_connection.h
     // On the client's connection, which the calling thread holds (or takes for this operation).
     Expected<QByteArray, FtpError> perform(const FtpOperation& op, Transfer& transfer);
     // Held in memory, reported only as a download.

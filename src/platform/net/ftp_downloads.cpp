@@ -8,6 +8,7 @@
 #include "core/atomic_file.h"
 #include "core/held_bytes.h"
 #include "platform/net/ftp_client.h"
+#include "platform/net/ftp_transfer.h"
 
 namespace gt::net {
 namespace {

@@ -1,47 +1,19 @@
 #pragma once
-// The client's connection and one operation's transfer state, shared by the files of FtpClient
-// (not part of its interface).
+// One operation's transfer state and the small pieces the files of FtpClient share (not part of
+// its interface).
 #include <curl/curl.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/net/ftp_client.h"
 
 namespace gt::net {
 
-struct CurlHandle {
-    CURL* h = curl_easy_init();
-    curl_slist* postquote = nullptr;
-    curl_slist* prequote = nullptr;
-    ~CurlHandle() {
-        if (prequote) curl_slist_free_all(prequote);
-        if (postquote) curl_slist_free_all(postquote);
-        if (h) curl_easy_cleanup(h);
-    }
-};
-
-// One easy handle for every operation of a client: libcurl keeps its connection open between
-// them, and never opens a second one while the first serves. A thread holds the lock for as long
-// as its operations belong together (an upload, its check and its move).
-struct FtpClient::Connection {
-    std::recursive_mutex mutex;
-    CurlHandle curl;
-    bool tlsCapped = false;
-    // Under the server's TLS 1.2 cap: a connection opened before it is closed, since libcurl
-    // would reuse it (one made secure by AUTH TLS is not matched by its TLS settings).
-    void capTls() {
-        if (tlsCapped) return;
-        tlsCapped = true;
-        if (curl.h) curl_easy_cleanup(curl.h);
-        curl.h = curl_easy_init();
-    }
-};
-
-struct FtpClient::Transfer {
+struct FtpTransfer {
     QByteArray received;
     QByteArray toSend;
     qsizetype sent = 0;
@@ -76,9 +48,30 @@ inline QString nameOf(const QString& remotePath) {
     return remotePath.mid(remotePath.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+// An MDTM answer ("20250601080002", maybe with fractions) in seconds since 1970 UTC.
+std::optional<qint64> secondsOfFileTime(const QByteArray& reply);
+
 // The TLS version (OpenSSL's number, TLS1_3_VERSION...) of the connection `handle` is transferring
 // on now, 0 when it is not TLS or the TLS library does not tell.
 int tlsVersionInUse(CURL* handle);
 bool isTls13(int tlsVersion);
+
+// What an observer is told of a failed operation.
+inline const FtpError& ftpErrorOf(const FtpError& error) {
+    return error;
+}
+inline const FtpError& ftpErrorOf(const UploadMoveError& error) {
+    return error.error;
+}
+
+template <class T>
+T FtpClient::report(const FtpOperation& op, T result) {
+    if (!observer_) return result;
+    if (result)
+        observer_->ftpSucceeded(op);
+    else
+        observer_->ftpFailed(op, ftpErrorOf(result.error()));
+    return result;
+}
 
 }  // namespace gt::net
