@@ -1,10 +1,8 @@
 #include "planning/online_save.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFuture>
-#include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <filesystem>
@@ -21,6 +19,8 @@
 #include "planning/group_membership.h"
 #include "planning/group_planning_bytes.h"
 #include "planning/planning_files.h"
+#include "planning/server_replacement.h"
+#include "planning/upload_copy.h"
 #include "platform/net/ftp_client.h"
 #include "records/coding/coding.h"
 #include "records/planning/planning_group.h"
@@ -75,152 +75,11 @@ OnlineSaveOutcome encodeFailed(const EncodeError& e) {
     return outcome(OnlineSaveResult::EncodeFailed, QString::fromStdString(e.message()));
 }
 
-// The upload copy only shows what went up: the next save replaces it and nothing reads it back,
-// so it is not synced to the disk (the local planning file's own save is). It is written to a
-// temporary file beside it, which an upload may follow while it is written, and which gives it
-// its name once the bytes are the ones to send, so it never holds half of an upload. The old
-// copy is removed first: a rename over a file makes the file system write the new one out at once.
-class UploadCopy {
-public:
-    explicit UploadCopy(QString path) : path_(std::move(path)) {}
-    void write(const std::vector<std::string_view>& pieces) {
-        begin();
-        for (std::string_view p : pieces) append(p);
-        end();
-    }
-    // The same in steps, from one thread at a time.
-    void begin() {
-        part_ = std::make_unique<QTemporaryFile>(path_ + QStringLiteral(".XXXXXX.part"));
-        growing_ = std::make_shared<net::GrowingFile>();
-        size_ = 0;
-        written_ = false;
-        good_ = opened_ = part_->open();
-        if (!good_) error_ = part_->errorString();
-    }
-    bool append(std::string_view bytes) {
-        // Flushed at once: an upload following the file reads what `growing` says is there.
-        good_ = good_ &&
-                part_->write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                    static_cast<qint64>(bytes.size()) &&
-                part_->flush();
-        if (!good_) error_ = part_->errorString();
-        if (good_) growing_->grew(size_ += static_cast<qint64>(bytes.size()));
-        return good_;
-    }
-    void end() {
-        written_ = good_ && part_->flush();
-        if (!written_) error_ = part_->errorString();
-    }
-    // Drops what was written: the bytes are not the ones to send after all.
-    void discard() {
-        part_.reset();
-        written_ = false;
-    }
-    // Whether `begin` made the file, for another thread than the writer's.
-    bool opened() const { return opened_; }
-    bool written() const { return written_; }
-    QString partPath() const { return part_ ? part_->fileName() : QString(); }
-    // How far the file being written is, for an upload that follows it.
-    std::shared_ptr<net::GrowingFile> growing() const { return growing_; }
-    // The copy gets its name as a second name of the written file, since an upload may still be
-    // reading the first one; on a file system without second names, as a copy of it.
-    Expected<void, QString> commit() {
-        if (!written_) return Unexpected(path_ + QStringLiteral(": ") + error_);
-        part_->close();
-        part_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                              QFileDevice::ReadOther);
-        const std::string from = QFile::encodeName(part_->fileName()).toStdString();
-        const std::string to = QFile::encodeName(path_).toStdString();
-        std::error_code error;
-        std::filesystem::remove(to, error);
-        std::filesystem::create_hard_link(from, to, error);
-        if (!error) return {};  // the temporary name goes with `part_`
-        error.clear();
-        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-        if (error) return Unexpected(path_ + QStringLiteral(": ") + QString::fromStdString(error.message()));
-        return {};
-    }
-
-private:
-    QString path_;
-    std::unique_ptr<QTemporaryFile> part_;  // removed with it
-    std::shared_ptr<net::GrowingFile> growing_;
-    qint64 size_ = 0;
-    bool good_ = false;
-    bool opened_ = false;
-    bool written_ = false;
-    QString error_;
-};
-
 bool samePieces(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](std::string_view x, std::string_view y) {
         return x.data() == y.data() && x.size() == y.size();
     });
 }
-
-// Every save replaces the group planning on the server in one step: the upload goes to a name
-// of its own beside it and is moved over it on the same connection once it arrived, so another
-// member's load or save never reads half of it. The coach's upload starts while the planning is
-// encoded, an athlete's once the server's planning arrived, while it is checked: it only
-// ends, and is only moved, once the copy is whole (and the check found an athlete's splice good).
-// Whatever way the save ends, an upload not moved into place is stopped and taken away.
-class ServerReplacement {
-public:
-    ServerReplacement(const OnlineSaveServer& server, QString target, net::BeforeMove beforeMove)
-        : server_(server), target_(std::move(target)), beforeMove_(std::move(beforeMove)) {}
-    ~ServerReplacement() { abandon(); }
-    ServerReplacement(const ServerReplacement&) = delete;
-    ServerReplacement& operator=(const ServerReplacement&) = delete;
-
-    bool started() const { return sending_.valid(); }
-    // Whether the upload ahead follows `written`, so that `finish` needs no file by its name.
-    bool follows(const std::shared_ptr<net::GrowingFile>& written) const {
-        return sending_.valid() && growing_ == written;
-    }
-    // Sends `localFile` under a temporary name, on a thread of its own, following `growing`
-    // while it is written; it ends (and is moved) only at `finish`.
-    void start(const QString& localFile, std::shared_ptr<net::GrowingFile> growing) {
-        abandon();
-        if (!server_.uploadAndMove || !growing) return;
-        growing_ = std::move(growing);
-        sending_ = std::async(std::launch::async, [this, localFile, growing = growing_,
-                                                   temporary = net::temporaryPathBeside(target_)] {
-            return server_.uploadAndMove(localFile, growing.get(), temporary, target_, beforeMove_);
-        });
-    }
-    // A started upload is not wanted: stopped and waited for (never moved; the server's side
-    // takes away what arrived of it).
-    void abandon() {
-        if (!sending_.valid()) return;
-        growing_->abandon();
-        (void)sending_.get();
-        growing_.reset();
-    }
-    // `copyPath` (written whole, as `written` tells) in the target's place; an upload ahead that
-    // follows another file than that one is dropped. The answer: the target's modification time
-    // when the server told it.
-    Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> finish(
-        const QString& copyPath, const std::shared_ptr<net::GrowingFile>& written) {
-        if (growing_ != written) abandon();
-        if (!server_.uploadAndMove)
-            return Unexpected(
-                OnlineSaveServer::NotMoved{QStringLiteral("The server cannot replace a file in one step")});
-        if (!sending_.valid())
-            return server_.uploadAndMove(copyPath, nullptr, net::temporaryPathBeside(target_), target_,
-                                         beforeMove_);
-        growing_->finish();
-        auto sent = sending_.get();
-        growing_.reset();
-        return sent;
-    }
-
-private:
-    const OnlineSaveServer& server_;
-    QString target_;
-    net::BeforeMove beforeMove_;
-    std::shared_ptr<net::GrowingFile> growing_;
-    std::future<Expected<std::optional<qint64>, OnlineSaveServer::NotMoved>> sending_;
-};
 
 // The upload copy for a member's athlete: the server's group planning with the member's entry
 // swapped in, or this planning when the server has none it can read. The splice is written and
@@ -305,219 +164,317 @@ Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& re
     return {};
 }
 
-}  // namespace
+using Fetched = Expected<QByteArray, OnlineSaveServer::ReadError>;
+using FileTime = Expected<std::optional<qint64>, QString>;
 
-OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveServer& server) {
-    const QString infoPath = groupRemotePath(request.group, QStringLiteral("planinfo"));
-    const QString planningPath = groupRemotePath(request.group, QStringLiteral("planning"));
+// A group name the server's file names cannot hold, or one that is not a plain stem.
+std::optional<OnlineSaveOutcome> refusedGroupName(const QString& group, const QString& infoPath) {
     // A name whose upload's temporary the server's file names cannot hold fails every save.
-    if (auto tooLong = groupNameLengthRefusal(request.group)) {
+    if (auto tooLong = groupNameLengthRefusal(group)) {
         const QString why =
             *tooLong + QStringLiteral(": the group's planning cannot be saved on the server.");
         log(why);
         return outcome(OnlineSaveResult::GroupFileUnreadable, why);
     }
     if (infoPath.isEmpty()) {
-        const QString why = QStringLiteral("Not a plain group name: \"%1\"").arg(request.group);
+        const QString why = QStringLiteral("Not a plain group name: \"%1\"").arg(group);
         log(why);
         return outcome(OnlineSaveResult::GroupFileUnreadable, why);
     }
+    return std::nullopt;
+}
 
-    const planningdatac_v6* planning = request.planning;
-    const bool whole = request.athleteIndex < 0;
+OnlineSaveOutcome copyFailed(const QString& why) {
+    log("Failed to create file");
+    log(why);
+    return outcome(OnlineSaveResult::UploadCopyFailed, why);
+}
+
+// One save, step by step: what the server is asked ahead, the checks (the group file, a newer
+// version, the membership), the payload written to the upload copy (merged into the server's
+// planning for an athlete), the upload moved into place, and the answer to the coach. What the
+// steps share lives here; the members go in reverse order, so that whatever is still running
+// (an encoding, a read, the upload ahead) is waited for before what it uses goes.
+class OnlineSaveRun {
+public:
+    OnlineSaveRun(const OnlineSaveRequest& request, const OnlineSaveServer& server, QString planningPath);
+    OnlineSaveRun(const OnlineSaveRun&) = delete;
+    OnlineSaveRun& operator=(const OnlineSaveRun&) = delete;
+
+    OnlineSaveOutcome run(const QString& infoPath);
+
+private:
+    void startEncoding();
+    void askServerAhead();
+    Fetched readServerPlanning();
+    Expected<planninginfo_v1, OnlineSaveOutcome> readGroupFile(const QString& infoPath);
+    bool newerAccepted(const planninginfo_v1& info);
+    std::optional<OnlineSaveOutcome> refusedMember(const planninginfo_v1& info);
+    std::optional<OnlineSaveOutcome> writePayload();
+    std::optional<OnlineSaveOutcome> placeCopy();
+    OnlineSaveOutcome upload();
+    OnlineSaveOutcome saved(std::optional<qint64> planningModified);
+    // Right before the move: false keeps the server's planning as it is.
+    bool moveAgreed(std::optional<qint64> now);
+    // "Careful!" answered with "Save anyway".
+    bool overwriteAgreed();
+
+    const OnlineSaveRequest& request_;
+    const OnlineSaveServer& server_;
+    const QString planningPath_;
+    const bool whole_;  // the coach's whole planning, not one athlete's entry
     // The upload copy beside the local planning file, which stays there. The coach's whole
     // planning is written to it as soon as it is encoded; it takes the copy's place only once
     // the save gets that far.
-    const QString copyPath =
-        QFileInfo(request.localPlanningFile).absoluteDir().filePath(QLatin1String(uploadCopyName));
-    UploadCopy copy(copyPath);
-    // The group planning's time as last seen (at the load, the last save or the question below):
+    const QString copyPath_;
+    UploadCopy copy_;
+    // The group planning's time as last seen (at the load, the last save or the question):
     // another upload since then is asked about again right before the move.
-    const bool seenAtLoad = request.seenPlanningModified.has_value();
-    std::optional<qint64> seen = request.seenPlanningModified;
+    const bool seenAtLoad_;
+    std::optional<qint64> seen_;
     // The upload copy may take its name while the upload ahead ends: the move waits for it and
     // does not go when it failed.
-    std::shared_future<Expected<void, QString>> committing;
-    ServerReplacement replacement(server, planningPath,
-                                  [&server, &seen, seenAtLoad, &committing](std::optional<qint64> now) {
-                                      if (committing.valid() && !committing.get()) return false;
-                                      if (!seenAtLoad || now == seen) return true;
-                                      if (!server.askOverwrite || !server.askOverwrite()) return false;
-                                      log("overwriting");
-                                      return true;
-                                  });
+    std::shared_future<Expected<void, QString>> committing_;
+    ServerReplacement replacement_;
     // The coach's planning is written to the upload copy as it is encoded, and goes up behind
     // it once the membership is known.
-    std::optional<WrittenAhead> wholePayload;
-    std::optional<EncodingAhead<Encoded>> payload;
-    if (whole) {
-        copy.begin();
-        wholePayload.emplace([planning, &copy]() -> Expected<void, EncodeError> {
-            auto done =
-                encodePlanningInOrder(*planning, [&copy](std::string_view b) { return copy.append(b); });
-            if (done) copy.end();
+    std::optional<WrittenAhead> wholePayload_;
+    std::optional<EncodingAhead<Encoded>> payload_;
+    std::future<FileTime> timeAhead_;
+    std::optional<ArrivingSplice> arriving_;
+    std::future<Fetched> planningAhead_;
+};
+
+OnlineSaveRun::OnlineSaveRun(const OnlineSaveRequest& request, const OnlineSaveServer& server,
+                             QString planningPath)
+    : request_(request),
+      server_(server),
+      planningPath_(std::move(planningPath)),
+      whole_(request.athleteIndex < 0),
+      copyPath_(QFileInfo(request.localPlanningFile).absoluteDir().filePath(QLatin1String(uploadCopyName))),
+      copy_(copyPath_),
+      seenAtLoad_(request.seenPlanningModified.has_value()),
+      seen_(request.seenPlanningModified),
+      replacement_(server, planningPath_, [this](std::optional<qint64> now) { return moveAgreed(now); }) {}
+
+OnlineSaveOutcome OnlineSaveRun::run(const QString& infoPath) {
+    startEncoding();
+    askServerAhead();
+    // 1. The group file.
+    auto info = readGroupFile(infoPath);
+    if (!info) return info.error();
+    // 2. Newer than what was loaded.
+    if (!newerAccepted(*info)) return outcome(OnlineSaveResult::Cancelled);
+    // 3. Membership.
+    if (auto refused = refusedMember(*info)) return *refused;
+    log("you should load everythign");
+    // The coach's upload follows the copy while the planning is encoded. An athlete's starts once
+    // the group planning arrived: the server's one connection cannot take an upload whose bytes
+    // come from a download still waiting for that connection.
+    if (whole_ && copy_.opened()) replacement_.start(copy_.partPath(), copy_.growing());
+    // 4, 5, 6. The payload, encoded and written to the upload copy.
+    if (auto failed = writePayload()) return *failed;
+    if (auto failed = placeCopy()) return *failed;
+    // 7, 8. The upload, moved into the group planning's place.
+    return upload();
+}
+
+void OnlineSaveRun::startEncoding() {
+    if (whole_) {
+        copy_.begin();
+        wholePayload_.emplace([this]() -> Expected<void, EncodeError> {
+            auto done = encodePlanningInOrder(*request_.planning,
+                                              [this](std::string_view b) { return copy_.append(b); });
+            if (done) copy_.end();
             return done;
         });
-    } else if (!planning->athletes.empty()) {
-        payload.emplace([planning] { return encodeDocument(planning->athletes.front()); });
+    } else if (!request_.planning->athletes.empty()) {
+        payload_.emplace(
+            [planning = request_.planning] { return encodeDocument(planning->athletes.front()); });
     }
+}
 
-    // The server is asked side by side: the group planning's time while the group file comes,
-    // and for an athlete the group planning itself while the membership is checked (dropped
-    // when the save goes no further). A future of std::async waits for its answer when it goes,
-    // whatever way the save ends.
-    using Fetched = Expected<QByteArray, OnlineSaveServer::ReadError>;
-    using Time = Expected<std::optional<qint64>, QString>;
-    std::future<Time> timeAhead;
-    if (request.seenPlanningModified && server.modificationTime)
-        timeAhead = std::async(std::launch::async,
-                               [&server, &planningPath] { return server.modificationTime(planningPath); });
+// The server is asked side by side: the group planning's time while the group file comes, and
+// for an athlete the group planning itself while the membership is checked (dropped when the save
+// goes no further). A future of std::async waits for its answer when it goes, whatever way the
+// save ends.
+void OnlineSaveRun::askServerAhead() {
+    if (request_.seenPlanningModified && server_.modificationTime)
+        timeAhead_ =
+            std::async(std::launch::async, [this] { return server_.modificationTime(planningPath_); });
     // The upload copy is written while the group planning arrives.
-    std::optional<ArrivingSplice> arriving;
-    if (!whole && payload && server.fetchArriving) {
-        copy.begin();
-        arriving.emplace(
-            static_cast<std::size_t>(request.athleteIndex),
-            [&payload]() -> std::optional<std::string_view> {
-                const Encoded& json = payload->get();
+    if (!whole_ && payload_ && server_.fetchArriving) {
+        copy_.begin();
+        arriving_.emplace(
+            static_cast<std::size_t>(request_.athleteIndex),
+            [this]() -> std::optional<std::string_view> {
+                const Encoded& json = payload_->get();
                 if (!json) return std::nullopt;
                 return std::string_view(*json);
             },
-            [&copy](std::string_view b) { return copy.append(b); });
+            [this](std::string_view b) { return copy_.append(b); });
     }
-    std::future<Fetched> planningAhead;
-    if (!whole && payload)
-        planningAhead = std::async(std::launch::async, [&server, &planningPath, &arriving]() -> Fetched {
-            Fetched fetched = [&]() -> Fetched {
-                if (!arriving) return server.fetch(planningPath);
-                auto done = server.fetchArriving(
-                    planningPath, {[&arriving](qint64 size) { arriving->expect(size); },
-                                   [&arriving](const char* d, std::size_t n) { arriving->receive(d, n); }});
-                QByteArray bytes = arriving->finish();
-                // Another save replaced the planning while it arrived: what the copy took of it is
-                // void, and the planning is read again whole.
-                if (!done && done.error().changed) {
-                    log(done.error().reason);
-                    arriving.reset();
-                    return server.fetch(planningPath);
-                }
-                if (!done) return Unexpected(done.error());
-                return bytes;
-            }();
-            // Absent only when the folder's listing agrees.
-            if (!fetched && fetched.error().absent && server.list) {
-                const qsizetype slash = planningPath.lastIndexOf(QLatin1Char('/'));
-                auto names = server.list(planningPath.left(slash));
-                if (!names || names->contains(planningPath.mid(slash + 1))) fetched.error().absent = false;
-            }
-            return fetched;
-        });
+    if (!whole_ && payload_)
+        planningAhead_ = std::async(std::launch::async, [this] { return readServerPlanning(); });
+}
 
-    // 1. The group file.
-    auto infoBytes = server.fetch(infoPath);
+// The server's copy of the group planning, on the thread that asks ahead.
+Fetched OnlineSaveRun::readServerPlanning() {
+    Fetched fetched = [&]() -> Fetched {
+        if (!arriving_) return server_.fetch(planningPath_);
+        auto done = server_.fetchArriving(
+            planningPath_, {[this](qint64 size) { arriving_->expect(size); },
+                            [this](const char* d, std::size_t n) { arriving_->receive(d, n); }});
+        QByteArray bytes = arriving_->finish();
+        // Another save replaced the planning while it arrived: what the copy took of it is void,
+        // and the planning is read again whole.
+        if (!done && done.error().changed) {
+            log(done.error().reason);
+            arriving_.reset();
+            return server_.fetch(planningPath_);
+        }
+        if (!done) return Unexpected(done.error());
+        return bytes;
+    }();
+    // Absent only when the folder's listing agrees.
+    if (!fetched && fetched.error().absent && server_.list) {
+        const qsizetype slash = planningPath_.lastIndexOf(QLatin1Char('/'));
+        auto names = server_.list(planningPath_.left(slash));
+        if (!names || names->contains(planningPath_.mid(slash + 1))) fetched.error().absent = false;
+    }
+    return fetched;
+}
+
+Expected<planninginfo_v1, OnlineSaveOutcome> OnlineSaveRun::readGroupFile(const QString& infoPath) {
+    auto infoBytes = server_.fetch(infoPath);
     if (!infoBytes) {
         log(infoBytes.error().reason);
-        return outcome(OnlineSaveResult::GroupFileUnreadable, infoBytes.error().reason);
+        return Unexpected(outcome(OnlineSaveResult::GroupFileUnreadable, infoBytes.error().reason));
     }
     auto info = readPlanningGroupFile(view(*infoBytes));
     if (!info) {
         const QString why = QString::fromStdString(info.error().message());
         log(why);
-        return outcome(OnlineSaveResult::GroupFileUnreadable, why);
+        return Unexpected(outcome(OnlineSaveResult::GroupFileUnreadable, why));
     }
+    return std::move(*info);
+}
 
-    // 2. Newer than what was loaded: the group file saved again by its editor, or the group
-    // planning uploaded by another member since the load or the last save.
-    bool newer = request.loadedSavedDate && *request.loadedSavedDate < info->savedDate;
-    if (timeAhead.valid()) {
-        auto now = timeAhead.get();
+// The group file saved again by its editor, or the group planning uploaded by another member
+// since the load or the last save: the coach is asked. False: "Cancel".
+bool OnlineSaveRun::newerAccepted(const planninginfo_v1& info) {
+    bool newer = request_.loadedSavedDate && *request_.loadedSavedDate < info.savedDate;
+    if (timeAhead_.valid()) {
+        auto now = timeAhead_.get();
         if (!now) {
             log(now.error());
-        } else if (*now != seen) {
-            newer = newer || (*now && **now > *seen);
-            seen = *now;  // what the answer below is given about
+        } else if (*now != seen_) {
+            newer = newer || (*now && **now > *seen_);
+            seen_ = *now;  // what the answer below is given about
         }
     }
-    if (newer) {
-        if (!server.askOverwrite || !server.askOverwrite()) return outcome(OnlineSaveResult::Cancelled);
-        log("overwriting");
-    }
+    return !newer || overwriteAgreed();
+}
 
-    // 3. Membership: not a member keeps the planning on this computer, nothing uploaded. An entry
-    // asking more hashing work than a check may take is not checked at all.
-    if (auto why = memberCheckRefusal(*info, request.user)) {
+// Not a member keeps the planning on this computer, nothing uploaded. An entry asking more
+// hashing work than a check may take is not checked at all.
+std::optional<OnlineSaveOutcome> OnlineSaveRun::refusedMember(const planninginfo_v1& info) {
+    if (auto why = memberCheckRefusal(info, request_.user)) {
         log(*why);
         return outcome(OnlineSaveResult::GroupFileUnreadable, *why);
     }
-    if (!admitMember(*info, request.user, request.password)) {
-        OnlineSaveOutcome out = outcome(OnlineSaveResult::NotMember);
-        const std::filesystem::path local = request.localPlanningFile.toStdString();
-        if (auto written =
-                savePlanningOverRead({local, request.localBase.get(), request.planning, std::nullopt});
-            !written) {
-            log("Failed to create file");
-            log(QString::fromStdString(written.error().reason));
-            out.reason = QString::fromStdString(written.error().reason);
-        } else if (!written->written) {
-            // Another program changed the same values of the file: left to the coach's next save.
-            out.reason =
-                QString::fromStdString(local.filename().string() + " was changed by another program too (" +
-                                       written->conflicts.front() + "): nothing was written to it.");
-            log(out.reason);
-        } else {
-            out.writtenLocally = true;
-        }
-        return out;
+    if (admitMember(info, request_.user, request_.password)) return std::nullopt;
+    OnlineSaveOutcome out = outcome(OnlineSaveResult::NotMember);
+    const std::filesystem::path local = request_.localPlanningFile.toStdString();
+    if (auto written =
+            savePlanningOverRead({local, request_.localBase.get(), request_.planning, std::nullopt});
+        !written) {
+        log("Failed to create file");
+        log(QString::fromStdString(written.error().reason));
+        out.reason = QString::fromStdString(written.error().reason);
+    } else if (!written->written) {
+        // Another program changed the same values of the file: left to the coach's next save.
+        out.reason =
+            QString::fromStdString(local.filename().string() + " was changed by another program too (" +
+                                   written->conflicts.front() + "): nothing was written to it.");
+        log(out.reason);
+    } else {
+        out.writtenLocally = true;
     }
-    log("you should load everythign");
-    // The coach's upload follows the copy while the planning is encoded. An athlete's starts once
-    // the group planning arrived: the server's one connection cannot take an upload whose bytes
-    // come from a download still waiting for that connection.
-    if (whole && copy.opened()) replacement.start(copy.partPath(), copy.growing());
+    return out;
+}
 
-    // 4, 5, 6. The payload, encoded and written to the upload copy. The coach's whole planning
-    // needs nothing from the server: its copy is written once it is encoded.
-    if (whole) {
-        if (auto encoded = wholePayload->take(); !encoded) return encodeFailed(encoded.error());
-    } else if (!payload) {
+// The coach's whole planning needs nothing from the server: its copy is written once it is
+// encoded. An athlete's entry is merged into the server's planning.
+std::optional<OnlineSaveOutcome> OnlineSaveRun::writePayload() {
+    if (whole_) {
+        if (auto encoded = wholePayload_->take(); !encoded) return encodeFailed(encoded.error());
+        return std::nullopt;
+    }
+    if (!payload_)
         return outcome(OnlineSaveResult::NoSuchAthlete,
                        QStringLiteral("This planning has no athlete to send."));
-    } else {
-        Fetched fetched = planningAhead.get();
-        auto member = writeMemberPayload(request, std::move(fetched), *payload, copy, replacement,
-                                         arriving ? &*arriving : nullptr);
-        if (!member) return member.error();
-    }
-    auto copyFailed = [](const QString& why) {
-        log("Failed to create file");
-        log(why);
-        return outcome(OnlineSaveResult::UploadCopyFailed, why);
-    };
-    // Its old copy removed (15 MB given back to the file system) while the server takes the end
-    // of the upload, when the upload does not read it by its name.
-    if (replacement.follows(copy.growing()))
-        committing = std::async(std::launch::async, [&copy] { return copy.commit(); }).share();
-    else if (auto committed = copy.commit(); !committed)
-        return copyFailed(committed.error());
+    Fetched fetched = planningAhead_.get();
+    auto member = writeMemberPayload(request_, std::move(fetched), *payload_, copy_, replacement_,
+                                     arriving_ ? &*arriving_ : nullptr);
+    if (!member) return member.error();
+    return std::nullopt;
+}
 
-    // 7, 8. The upload, moved into the group planning's place.
-    auto placed = replacement.finish(copyPath, copy.growing());
-    if (committing.valid())
-        if (const auto& committed = committing.get(); !committed) return copyFailed(committed.error());
+// Its old copy removed (15 MB given back to the file system) while the server takes the end of
+// the upload, when the upload does not read it by its name.
+std::optional<OnlineSaveOutcome> OnlineSaveRun::placeCopy() {
+    if (replacement_.follows(copy_.growing()))
+        committing_ = std::async(std::launch::async, [this] { return copy_.commit(); }).share();
+    else if (auto committed = copy_.commit(); !committed)
+        return copyFailed(committed.error());
+    return std::nullopt;
+}
+
+OnlineSaveOutcome OnlineSaveRun::upload() {
+    auto placed = replacement_.finish(copyPath_, copy_.growing());
+    if (committing_.valid())
+        if (const auto& committed = committing_.get(); !committed) return copyFailed(committed.error());
     if (!placed) {
         log(placed.error().reason);
         if (placed.error().declined) return outcome(OnlineSaveResult::Cancelled);
         return outcome(OnlineSaveResult::UploadFailed, placed.error().reason);
     }
+    return saved(*placed);
+}
+
+OnlineSaveOutcome OnlineSaveRun::saved(std::optional<qint64> planningModified) {
     log("Saved online!!");
     OnlineSaveOutcome out = outcome(OnlineSaveResult::Saved);
-    out.planningModified = *placed;
-    if (!out.planningModified && server.modificationTime)
-        if (auto time = server.modificationTime(planningPath)) out.planningModified = *time;
+    out.planningModified = planningModified;
+    if (!out.planningModified && server_.modificationTime)
+        if (auto time = server_.modificationTime(planningPath_)) out.planningModified = *time;
     // Temporaries earlier attempts left in the folder go once the planning is in place, behind
     // the save's result.
-    if (server.sweep) server.sweep(planningPath.section(QLatin1Char('/'), 0, -2));
+    if (server_.sweep) server_.sweep(planningPath_.section(QLatin1Char('/'), 0, -2));
     return out;
+}
+
+bool OnlineSaveRun::moveAgreed(std::optional<qint64> now) {
+    if (committing_.valid() && !committing_.get()) return false;
+    if (!seenAtLoad_ || now == seen_) return true;
+    return overwriteAgreed();
+}
+
+bool OnlineSaveRun::overwriteAgreed() {
+    if (!server_.askOverwrite || !server_.askOverwrite()) return false;
+    log("overwriting");
+    return true;
+}
+
+}  // namespace
+
+OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveServer& server) {
+    const QString infoPath = groupRemotePath(request.group, QStringLiteral("planinfo"));
+    const QString planningPath = groupRemotePath(request.group, QStringLiteral("planning"));
+    if (auto refused = refusedGroupName(request.group, infoPath)) return *refused;
+    OnlineSaveRun save(request, server, planningPath);
+    return save.run(infoPath);
 }
 
 }  // namespace gt::planning
