@@ -1,7 +1,8 @@
 #pragma once
 #include <atomic>
-// The inside of FrameReader, shared by the reader's calls (frame_reader.cpp) and its
-// decode-ahead worker (decode_ahead.cpp). Only those two include this.
+// The inside of FrameReader, shared by the reader's calls (frame_reader.cpp), the caller's side
+// of the playhead's decoder (frame_reader_decode.cpp), the reader's share of its budget
+// (frame_reader_share.cpp) and its decode-ahead worker (decode_ahead.cpp). Only those include this.
 #include <condition_variable>
 #include <mutex>
 #include <thread>
