@@ -28,6 +28,7 @@
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/sessions/fix_clip_extraction.h"
+#include "analyzer/sessions/session_loader.h"
 #include "analyzer/sessions/session_open.h"
 #include "app/app_state.h"
 #include "bench_stats.h"
@@ -230,7 +231,7 @@ void BM_ApplyOpenedSessionOnTheMainThread(benchmark::State& state) {
         screen->show();
         state.ResumeTiming();
         const auto start = Clock::now();
-        screen->applyOpenedSession(std::move(opened), QUrl::fromLocalFile(q(work / "splits.gkx")));
+        screen->sessions().applyOpenedSession(std::move(opened), QUrl::fromLocalFile(q(work / "splits.gkx")));
         state.SetIterationTime(seconds(Clock::now() - start));
         fs::remove_all(work);
     }
@@ -267,7 +268,7 @@ void BM_LongestMainThreadStallWhileOpening(benchmark::State& state) {
             const auto now = Clock::now();
             longest = std::max(longest, seconds(now - last));
             last = now;
-            if (!screen->isLoadingSession()) loop.quit();
+            if (!screen->sessions().isLoadingSession()) loop.quit();
         });
         tick.start();
         last = Clock::now();

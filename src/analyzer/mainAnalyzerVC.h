@@ -101,11 +101,14 @@ class ModeBadge;
 class PlayerBorder;
 class PlayerBorderHandle;
 class movableNSView;
-class drawingView;
 class LineOverlayView;
-class SensorChartView;
 class ScreenLayout;
-class SensorExtremesCache;
+class ChartChoice;
+class DrawingLayers;
+class FixClipCutter;
+class LineDetection;
+class SensorDisplays;
+class SessionLoader;
 class ScreenPictures;
 class VideoExports;
 
@@ -173,11 +176,12 @@ public:
     void setResizing(QWidget* w, unsigned mask);
 
     // ===================================================================================
-    // Chart choice, data type and boat-motion panel (mainAnalyzerVC_charts.cpp)
+    // Chart choice, data type and boat-motion panel (analyzer/overlays/chart_choice.h; the
+    // controller's side in mainAnalyzerVC_outputs.cpp)
     // ===================================================================================
+    analyzer::ChartChoice& chartChoice();
     void resetNormalizedBMMaxima();
     void graphchoicePUBA();
-    void buildSensorChannelButtons();
     void bmbutfunc(QPushButton* channelButton);
     void datatypePUBA();
     void selectRotationSBM(int strokeIndex);
@@ -206,8 +210,10 @@ public:
     const analyzer::DropDecision& lastDropDecision() const { return lastDropDecision_; }
 
     // ===================================================================================
-    // Sessions: opening files and folders, building the run list
+    // Sessions: opening files and folders, building the run list (analyzer/sessions/
+    // session_loader.h; the controller's side in mainAnalyzerVC_outputs.cpp)
     // ===================================================================================
+    analyzer::SessionLoader& sessions();
     // true: the file named by `fromsessionURL`; false: the coach chooses one.
     void loadAnalyzerSession(bool fromSessionURL);
     void loadAnalyzerSession(const QUrl& url) override;  // sets fromsessionURL, then loads it
@@ -220,30 +226,15 @@ public:
     void addDroppedVideos(const std::vector<QUrl>& videos);
     void switchToMultiVideoMode();
     void rebuildRunList();
-    // A load reads off the main thread; loads asked for meanwhile wait their turn.
-    bool isLoadingSession() const { return sessionLoadRunning_; }
-    // Applies a file read off the main thread, in the loader's order.
-    void applyOpenedSession(analyzer::OpenedSession opened, const QUrl& url);
 
-    // Clip-mode fixed-camera files: the clips are cut one after another, each named in its run
-    // and its file once written; one alert at the end lists the clips that failed.
+    // Clip-mode fixed-camera files' clips (analyzer/sessions/fix_clip_cutter.h).
     void startFixClipExtraction(std::vector<analyzer::FixClipPlan> plans);
-    bool isCuttingClips() const { return clipTask_ != nullptr || !clipJobs_.empty(); }
+    bool isCuttingClips() const;
     // The one queue of changes to the analysis files open in the screen.
     analyzer::AnalysisFileWriter& analysisFileWriter();
 
 private:
-    void runSessionLoad(std::function<void(std::function<void()> done)> load);
-    void sessionLoadFinished();
-    void cutNextFixClip();
-    void fixClipCut(const analyzer::FixClipJob& job);
-    bool sessionLoadRunning_ = false;
-    std::deque<std::function<void(std::function<void()>)>> waitingSessionLoads_;
-    std::deque<analyzer::FixClipJob> clipJobs_;
-    media::MediaTask* clipTask_ = nullptr;  // a child: cancelled and waited for with the screen
-    std::size_t clipsPlanned_ = 0;
-    std::size_t clipsDone_ = 0;
-    QStringList failedClips_;
+    std::shared_ptr<analyzer::FixClipCutter> clipCutter_;
     analyzer::AnalysisFileWriter* fileWriter_ = nullptr;
 
 public:
@@ -414,95 +405,59 @@ private:
 
 public:
     // ===================================================================================
-    // Overlays, drawing and line detection (mainAnalyzerVC_sensors.cpp, mainAnalyzerVC_drawing.cpp,
-    // mainAnalyzerVC_lines.cpp; logic in analyzer/overlays/)
+    // Sensor displays, drawing and line detection (analyzer/overlays/sensor_displays.h,
+    // analyzer/drawing/drawing_layers.h, analyzer/overlays/line_detection.h; the controller's
+    // side in mainAnalyzerVC_outputs.cpp)
     // ===================================================================================
-    // Sensor displays: every stream on the view's sensorClock. `startdate` is the caller's
-    // recording start of the run's video; the view's clock gives its other terms.
+    analyzer::SensorDisplays& sensors();
     void updateSensorDisplays(int run, charts::ChartCanvas* chart, media::PlayerView* player,
                               double startdate);
     void timerAction();
     void fullBMTimerAction();
-    void showRollAttitude();
-    void showPitchAttitude();
-    void showHandAngle();
-    void updateHeartRateLabel();
-    void updateAccelerationTarget();
-    void updateGauges();
     void drawGPSTrack();
     void updateMapPosition();
-    // How many times a sensor chart was built (paused ticks build none).
-    int sensorChartRebuilds = 0;
 
-    // Drawing over the players. The container covers the main player, and in a comparison the
-    // second player too; each stroke's layer lies over the player the stroke starts on, and its
-    // points are the layer's own, bottom-left, y up.
-    void placeDrawingArea();
-    void startDrawingTimer();  // U held or a press that reaches the screen, in drawing mode
-    void handleDrawingMouseUp();
-    void handleDrawingDrag(QPointF windowPos);
+    analyzer::DrawingLayers& drawing();
     void toggleDrawingView();
-    void drawingTimerTick();
-    void selectDrawingTool(QPushButton* toolButton);
     void choosecolorA(const QColor& colour);
-    void removeDrawingsA() { resetDrawingViews(); }
+    void removeDrawingsA();
     void undoredoA(int tag);
-    void resetDrawingViews();
-    analyzer::drawingView* latestDrawingView() const;
-    // The pointer as mouse tracking last saw it over the container.
-    QPointF drawingPointer() const { return drawingPointer_; }
-    // Draws every drawing layer into `target` of the painter (the frame picture).
-    void renderDrawingLayer(QPainter& painter, const QRectF& target) const;
-    QPushButton* drawingColorWell = nullptr;
-    QPushButton* removeDrawingsB = nullptr;
-    QPushButton* undoB = nullptr;
-    QPushButton* redoB = nullptr;
+    // For the players' and the layout's concerns.
+    void placeDrawingArea();
+    void setDrawingArea(const analyzer::Frame& frame);
+    void startDrawingTimer();
+    void finishStroke();
 
-    // Line detection and the detected-line table.
-    void startLineDetection();
-    bool isDetectingLines() const { return lineTask_ != nullptr; }
-    void plotDetectedPoints();
-    void applyLineOption();
-    void clearDetectionOverlay();
+    analyzer::LineDetection& lines();
     void lineHelpBA();
-    void addDetectedLine(QPushButton* sender);
+    void applyLineOption();
     void checkLine(int row);
     void linecolor(int row, const QColor& colour);
-    void chooseLineColour(int row);  // the row's colour well, clicked
     void drawDetectedLines();
-    void showSmallLineView();
-    void toggleLineViews();
-    analyzer::LineOverlayView* lineOverlay() const;
+    // For the tables' and the layout's concerns.
+    void chooseLineColour(int row);
+    void clearDetectionOverlay();
+    analyzer::LineOverlayView* lineOverlay();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The full-screen sensor timer, the map's overlays, the drawing options and the lines panel.
     void setUpOverlays();
-    void setUpDrawingOptions();
-    bool drawingEventFilter(QObject* watched, QEvent* event);
-    // A new layer over `player` (the main player when null).
-    analyzer::drawingView* addDrawingView(int anglePhase = 0, const QWidget* player = nullptr);
-    void setDrawingArea(const analyzer::Frame& frame);
-    // The player a stroke starting at `containerPoint` (bottom-left) draws on.
-    const QWidget* playerAt(QPointF containerPoint) const;
-    // A point of the container (bottom-left) in `layer`'s own coordinates.
-    QPointF pointOnLayer(const analyzer::drawingView* layer, QPointF containerPoint) const;
-    void drawStep(analyzer::drawingView* layer);
-    void finishStroke();
-    analyzer::LineOverlayView* ensureLineOverlay();
-    void lineDetectionFinished();
-    void applyChartRows(charts::ChartCanvas* chart, const std::vector<QString>* rows);
-    QPointF drawingPointer_;
-    QWidget* redoShelf_ = nullptr;
-    media::MediaTask* lineTask_ = nullptr;  // a child: cancelled and waited for with the screen
-    std::shared_ptr<std::vector<std::vector<QPointF>>> linePoints_;
-    // Shared pointers: the types stay incomplete in the screen's other files.
-    std::shared_ptr<analyzer::SensorExtremesCache> extremesCache_;
-    std::map<const charts::ChartCanvas*, std::shared_ptr<analyzer::SensorChartView>> sensorCharts_;
-    double rollShown_ = 0;
-    double pitchShown_ = 0;
+    friend class analyzer::ChartChoice;
+    friend class analyzer::DrawingLayers;
+    friend class analyzer::LineDetection;
+    friend class analyzer::ScreenPictures;
+    friend class analyzer::SensorDisplays;
+    friend class analyzer::SessionLoader;
+    // Made at their first use; shared pointers keep the types incomplete in the other files.
+    std::shared_ptr<analyzer::ChartChoice> chartChoice_;
+    std::shared_ptr<analyzer::DrawingLayers> drawing_;
+    std::shared_ptr<analyzer::LineDetection> lines_;
+    std::shared_ptr<analyzer::SensorDisplays> sensors_;
+    std::shared_ptr<analyzer::SessionLoader> sessions_;
 
 public:
     // ===================================================================================
@@ -578,13 +533,10 @@ private:
     void fitCaption(QLabel* caption);
     void placeDropTarget(const analyzer::Frame& frame);
     void placeHelpButton();
-    void raiseRunTablesBottom(double by);
-    // charts
-    void removeChannelButtons();
-    // The channel buttons in rows by the bottom bar's width; the bar grows for a third row and
-    // the panes above it give up that height.
+    // The channel buttons in rows by the bottom bar's width (the chart choice's).
     void placeChannelButtonRows();
-    void setBottomBarHeight(double height);
+    // The splits and kayak-cross tables' bottom edges up by `by` (down when negative), their tops kept.
+    void raiseRunTablesBottom(double by);
 
     analyzer::AnalyzerState state_;
     Preferences prefs_;  // one store for the screen's life, read afresh at every use

@@ -18,6 +18,7 @@
 #include "analyzer/analyzer_views.h"
 #include "analyzer/input/video_views.h"
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/sessions/session_loader.h"
 #include "analyzer/tables/table_models.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/segmented_control.h"
@@ -82,7 +83,7 @@ protected:
         const auto path = dir() / "race.gkx";
         test::writeFile(path, *encodeDocument(test::largestRace()));
         vc->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->sessions().isLoadingSession(); }, gt::test::hangMs));
         ASSERT_EQ(vc->state().alldata.size(), 10u);
         vc->state().selectedAthlete = 0;
         vc->showSelectedRun(0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "analyzer/analyzer_views.h"
+#include "analyzer/sessions/session_loader.h"
 #include "app/helpers/segmented_control.h"
 #include "app/session_index/analyzer_session_target.h"
 #include "app/session_index/session_browser.h"
@@ -83,7 +84,7 @@ TEST_F(AnalyzerDrops, ARaceDroppedAgainReplacesItsRuns) {
     };
     auto dropAndLoad = [&](const fs::path& path) {
         EXPECT_TRUE(drop(vc->importImV, {path}).taken) << path;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !vc->sessions().isLoadingSession(); }, gt::test::hangMs));
     };
     auto names = [&] {
         std::vector<std::string> out;
@@ -123,7 +124,7 @@ TEST_F(AnalyzerDrops, AFolderOfRacesDroppedAgainAddsNothingAndSaysSo) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         EXPECT_TRUE(drop(vc->importImV, {dir() / "season"}).taken);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !vc->sessions().isLoadingSession(); }, gt::test::hangMs));
         EXPECT_EQ(vc->state().alldata.size(), 10u);
     }
     EXPECT_EQ(vc->lastDropDecision().action, DropAction::nothing);

@@ -12,6 +12,8 @@
 
 #include "analyzer/input/video_views.h"
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/overlays/line_detection.h"
+#include "analyzer/sessions/session_loader.h"
 #include "analyzer/tables/table_models.h"
 #include "app/helpers/key_event_views.h"
 #include "formats/analysis/analysis.h"
@@ -49,7 +51,7 @@ protected:
         const auto path = dir() / "race.gkx";
         test::writeFile(path, *encodeDocument(test::makeAnalysis("Race", sections, std::move(runs))));
         vc->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->sessions().isLoadingSession(); }, gt::test::hangMs));
         ASSERT_EQ(vc->state().alldata.size(), count);
         vc->state().selectedAthlete = 0;
         vc->showSelectedRun(0);
@@ -189,7 +191,7 @@ TEST_P(ScreenFit, TheLinesPanelLiesInTheWindowUnderThePlayerAndNamesItsRunsWhole
     openRace();
     vc->selectFixCamerasSection();
     vc->state().selectedAthlete = 1;
-    vc->addDetectedLine(nullptr);
+    vc->lines().addDetectedLine(nullptr);
     QApplication::processEvents();
     ASSERT_TRUE(vc->linesV->isVisible());
     expectInsideWindow(vc->linesV);

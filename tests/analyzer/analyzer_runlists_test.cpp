@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "analyzer/sessions/session_loader.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "screen_fixture.h"
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 class AnalyzerRunListsTest : public AnalyzerScreenTest {
 protected:
     void waitForLoads() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->sessions().isLoadingSession(); }, gt::test::hangMs));
     }
     static QUrl url(const fs::path& p) { return QUrl::fromLocalFile(QString::fromStdString(p.string())); }
     std::vector<QString> columnIds() const {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "analyzer/sessions/session_loader.h"
 #include "formats/analysis/analysis.h"
 #include "platform/media/media_asset.h"
 #include "platform/media/recording_start.h"
@@ -33,7 +34,7 @@ protected:
         if (!ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is needed to make the videos";
     }
     void waitForLoads() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->sessions().isLoadingSession(); }, gt::test::hangMs));
     }
     void video(const std::string& path, double seconds, std::optional<QString> description,
                std::optional<QString> copyright = std::nullopt) {

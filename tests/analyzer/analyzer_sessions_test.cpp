@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include "analyzer/sessions/session_loader.h"
 #include "records/analysis/older_layouts_fixture.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
@@ -17,7 +18,7 @@ namespace {
 class AnalyzerSessionsTest : public AnalyzerScreenTest {
 protected:
     void waitForLoads() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->sessions().isLoadingSession(); }, gt::test::hangMs));
     }
     std::filesystem::path writeAnalysis(const std::string& name, const splittakerdata031& a) {
         writeFile(file(name), *encodeDocument(a));

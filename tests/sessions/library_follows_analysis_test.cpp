@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/sessions/session_loader.h"
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
 #include "app/session_index/session_index.h"
@@ -37,7 +38,8 @@ protected:
         analyzer->show();
         QApplication::processEvents();
         analyzer->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !analyzer->isLoadingSession(); }, gt::test::hangMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !analyzer->sessions().isLoadingSession(); }, gt::test::hangMs));
         const auto& runs = analyzer->state().alldata;
         for (std::size_t k = 0; k < runs.size(); ++k)
             if (runs[k].name == "SMITH") analyzer->butfunc(int(k), "idS1");

@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/sessions/session_loader.h"
 #include "app/app_state.h"
 #include "core/atomic_file.h"
 #include "core/raw_file_writes.h"
@@ -154,7 +155,8 @@ protected:
         analyzer->show();
         QApplication::processEvents();
         analyzer->loadAnalyzerSession(QUrl::fromLocalFile(q(file)));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !analyzer->isLoadingSession(); }, gt::test::hangMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !analyzer->sessions().isLoadingSession(); }, gt::test::hangMs));
         int row = -1;
         const auto& runs = analyzer->state().alldata;
         for (std::size_t k = 0; k < runs.size(); ++k)

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "analyzer/drawing/drawing_layers.h"
 #include "analyzer/export/export_alerts.h"
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/pictures/picture_names.h"
@@ -188,7 +189,7 @@ QImage ScreenPictures::currentFrameWithDrawings(QString* error) {
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture);
     if (vc_.drawingV) {
         const QPoint offset = vc_.mainPV->mapFromGlobal(vc_.drawingV->mapToGlobal(QPoint(0, 0)));
-        vc_.renderDrawingLayer(painter, QRectF(QPointF(offset), QSizeF(vc_.drawingV->size())));
+        vc_.drawing().renderDrawingLayer(painter, QRectF(QPointF(offset), QSizeF(vc_.drawingV->size())));
     }
     painter.end();
     return out;

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QStandardItemModel>
 
+#include "analyzer/drawing/drawing_layers.h"
 #include "app/preferences/preferences.h"
 #include "formats/analysis/analysis.h"
 #include "input_screen_fixture.h"
@@ -125,7 +126,7 @@ TEST_F(CoachWalk, AStrokeInAComparisonLandsOnThePlayerItStartsOn) {
                    {"bottom", vc->compPV, {150, 330}, {420, 260}}};
     for (const auto& s : strokes) {
         drag(s.player, s.from, s.to);
-        analyzer::drawingView* layer = vc->latestDrawingView();
+        analyzer::drawingView* layer = vc->drawing().latestDrawingView();
         ASSERT_TRUE(layer) << s.where;
         ASSERT_EQ(layer->layers().size(), 1u) << s.where;
         // The layer covers that player, its correction point is that player's origin, and the

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "analyzer/drawing/drawing_layers.h"
 #include "analyzer/input/screen_input.h"
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/playback/playback.h"
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
             vc.butfunc(2, "idS1");
             if (mode == "compareexport") return vc.updateExportPanel();
             vc.toggleDrawingView();
-            vc.selectDrawingTool(vc.arrowB);
+            vc.drawing().selectDrawingTool(vc.arrowB);
             // An arrow on each player, as strokes from the drawing timer would leave them.
             const auto arrow = [&](QWidget* player, QPoint from, QPoint to) {
                 const auto at = [&](QPoint p) {
@@ -106,11 +107,11 @@ int main(int argc, char** argv) {
                     QMouseEvent move(QEvent::MouseMove, QPointF(q), vc.drawingV->mapToGlobal(QPointF(q)),
                                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
                     QApplication::sendEvent(vc.drawingV, &move);
-                    vc.drawingTimerTick();
+                    vc.drawing().drawingTimerTick();
                 };
                 at(from);
                 at(to);
-                vc.handleDrawingMouseUp();
+                vc.drawing().handleDrawingMouseUp();
             };
             arrow(vc.mainPV, {120, 150}, {420, 260});
             arrow(vc.compPV, {150, 320}, {500, 250});

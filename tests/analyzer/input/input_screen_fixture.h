@@ -20,6 +20,7 @@
 #include "analyzer/input/help_card.h"
 #include "analyzer/input/video_views.h"
 #include "analyzer/playback/playback.h"
+#include "analyzer/sessions/session_loader.h"
 #include "analyzer/tables/table_models.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/segmented_control.h"
@@ -87,7 +88,7 @@ protected:
         open();
         vc->videoViews().fullScreenAnimationMs = 0;
         vc->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->sessions().isLoadingSession(); }, gt::test::hangMs));
         ASSERT_EQ(vc->state().alldata.size(), 3u);
         vc->datatypePUB->setCurrentIndex(1);  // "Splits": a cell per section
         vc->datatypePUBA();

@@ -1,5 +1,6 @@
 // The run analysis worked from the keyboard and the mouse on a generated race: three runs of
 // two 20 fps clips with numbered frames and recording starts, read from an analysis file.
+#include "analyzer/drawing/drawing_layers.h"
 #include "analyzer/input/screen_input.h"
 #include "analyzer/input/video_views.h"
 #include "analyzer/playback/playback.h"
@@ -294,7 +295,7 @@ TEST_F(InputScreenTest, DrawingExportWindowsChartAndFullScreenFromTheKeys) {
     // Ctrl+P, then U held while the pointer moves, then released: one straight line.
     key(Qt::Key_P, Qt::ControlModifier);
     ASSERT_FALSE(vc->drawingV->isHidden());
-    vc->selectDrawingTool(vc->drawingbuttons[1]);
+    vc->drawing().selectDrawingTool(vc->drawingbuttons[1]);
     const auto move = [&](QPoint p) {
         QMouseEvent e(QEvent::MouseMove, QPointF(p), vc->drawingV->mapToGlobal(QPointF(p)), Qt::NoButton,
                       Qt::NoButton, Qt::NoModifier);
@@ -311,9 +312,9 @@ TEST_F(InputScreenTest, DrawingExportWindowsChartAndFullScreenFromTheKeys) {
     EXPECT_TRUE(vc->drawingTimer.isActive());
     release(Qt::Key_U);
     EXPECT_FALSE(vc->drawingTimer.isActive());
-    ASSERT_TRUE(vc->latestDrawingView());
-    EXPECT_FALSE(vc->latestDrawingView()->layers().empty());
-    EXPECT_TRUE(vc->latestDrawingView()->didFinish);
+    ASSERT_TRUE(vc->drawing().latestDrawingView());
+    EXPECT_FALSE(vc->drawing().latestDrawingView()->layers().empty());
+    EXPECT_TRUE(vc->drawing().latestDrawingView()->didFinish);
     key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(vc->drawingV->isHidden());
 

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "analyzer/drawing/drawing_layers.h"
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/overlays/line_detection.h"
 #include "analyzer/overlays/sensor_readout.h"
 #include "app/app_state.h"
 #include "app/helpers/key_event_views.h"
@@ -85,9 +87,9 @@ void pointer(mainAnalyzerVC& vc, QPointF p) {
 void stroke(mainAnalyzerVC& vc, std::initializer_list<QPointF> points) {
     for (QPointF p : points) {
         pointer(vc, p);
-        vc.drawingTimerTick();
+        vc.drawing().drawingTimerTick();
     }
-    vc.handleDrawingMouseUp();
+    vc.drawing().handleDrawingMouseUp();
 }
 
 }  // namespace
@@ -156,7 +158,7 @@ int main(int argc, char** argv) {
             const QSizeF s = vc.drawingV->size();
             auto tool = [&](QPushButton* b, QColor c) {
                 vc.choosecolorA(c);
-                vc.selectDrawingTool(b);
+                vc.drawing().selectDrawingTool(b);
             };
             tool(vc.lineB, QColor(255, 200, 0));
             stroke(vc, {{40, 60}, {60, 70}, {90, 75}, {120, 95}, {150, 100}});
@@ -180,10 +182,10 @@ int main(int argc, char** argv) {
             vc.selectFixCamerasSection();
             vc.lineOptionPUB->setCurrentIndex(2);
             vc.applyLineOption();
-            vc.startLineDetection();
+            vc.lines().startLineDetection();
         }
     });
     if (mode == QLatin1String("lines"))
-        QTimer::singleShot(2500, &vc, [&] { vc.addDetectedLine(vc.lineAddB); });
+        QTimer::singleShot(2500, &vc, [&] { vc.lines().addDetectedLine(vc.lineAddB); });
     return app.exec();
 }

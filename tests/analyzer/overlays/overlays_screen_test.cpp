@@ -20,8 +20,11 @@
 #include <numbers>
 
 #include "../screen_fixture.h"
+#include "analyzer/drawing/drawing_layers.h"
 #include "analyzer/gauge2_view.h"
+#include "analyzer/overlays/line_detection.h"
 #include "analyzer/overlays/line_overlay.h"
+#include "analyzer/overlays/sensor_displays.h"
 #include "analyzer/overlays/sensor_readout.h"
 #include "analyzer/overlays/sensor_views.h"
 #include "app/helpers/key_event_views.h"
@@ -171,12 +174,12 @@ TEST_F(OverlaysScreenTest, TheChartReadsTheSampleAtTheVideoTimeAndPausedTicksReb
     showRunAt(0, 1.75);
     vc->state().bmcontrolBsState[0] = 1;  // xacce on the left axis
     showBoatChart();
-    const int before = vc->sensorChartRebuilds;
+    const int before = vc->sensors().sensorChartRebuilds;
     vc->timerAction();
-    EXPECT_EQ(vc->sensorChartRebuilds, before + 1);
+    EXPECT_EQ(vc->sensors().sensorChartRebuilds, before + 1);
     vc->timerAction();  // paused: the same instant
     vc->timerAction();
-    EXPECT_EQ(vc->sensorChartRebuilds, before + 1);
+    EXPECT_EQ(vc->sensors().sensorChartRebuilds, before + 1);
 
     // The sample recorded 1.5 s in shows at 1.75 with the correction: −(−0.15) → 1.5 m/s².
     QLabel* first = row(vc->chartView, 1);
@@ -206,7 +209,7 @@ TEST_F(OverlaysScreenTest, TheChartReadsTheSampleAtTheVideoTimeAndPausedTicksReb
     ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->mainPV->player()->isBusy(); }, gt::test::hangMs));
     vc->timerAction();
     vc->timerAction();
-    EXPECT_EQ(vc->sensorChartRebuilds, before + 2);
+    EXPECT_EQ(vc->sensors().sensorChartRebuilds, before + 2);
 }
 
 TEST_F(OverlaysScreenTest, InAComparisonEachChartIsRebuiltOnlyWhenItsOwnPlayerMoves) {
@@ -231,14 +234,14 @@ TEST_F(OverlaysScreenTest, InAComparisonEachChartIsRebuiltOnlyWhenItsOwnPlayerMo
     };
     seekSecond(2.0);
     EXPECT_TRUE(st.startdate2Known);
-    const int before = vc->sensorChartRebuilds;
+    const int before = vc->sensors().sensorChartRebuilds;
     vc->timerAction();  // both players stand at new times
-    EXPECT_EQ(vc->sensorChartRebuilds, before + 2);
+    EXPECT_EQ(vc->sensors().sensorChartRebuilds, before + 2);
     EXPECT_EQ(row(vc->chartView, 1)->text(), QStringLiteral("  X acceleration: 1.0 m/s²"));
     EXPECT_EQ(row(vc->compchartView, 1)->text(), QStringLiteral("  X acceleration: 2.0 m/s²"));
     seekSecond(2.5);
     vc->timerAction();  // only the compared video moved
-    EXPECT_EQ(vc->sensorChartRebuilds, before + 3);
+    EXPECT_EQ(vc->sensors().sensorChartRebuilds, before + 3);
     EXPECT_EQ(row(vc->compchartView, 1)->text(), QStringLiteral("  X acceleration: 2.5 m/s²"));
     EXPECT_EQ(row(vc->chartView, 1)->text(), QStringLiteral("  X acceleration: 1.0 m/s²"));
     // The second chart reads on the first one's scales.
@@ -337,9 +340,9 @@ protected:
         vc->startDrawingTimer();
         for (QPointF p : points) {
             pointerAt(p);
-            vc->drawingTimerTick();
+            vc->drawing().drawingTimerTick();
         }
-        vc->handleDrawingMouseUp();
+        vc->drawing().handleDrawingMouseUp();
     }
     QPointF up(QPointF qt) const { return {qt.x(), vc->drawingV->height() - qt.y()}; }
     std::vector<analyzer::drawingView*> drawn() const {
@@ -349,7 +352,7 @@ protected:
                 out.push_back(v);
         return out;
     }
-    void tool(QPushButton* b) { vc->selectDrawingTool(b); }
+    void tool(QPushButton* b) { vc->drawing().selectDrawingTool(b); }
 };
 
 TEST_F(DrawingScreenTest, EveryToolDrawsItsShapeAndEarlierShapesStay) {
@@ -389,11 +392,11 @@ TEST_F(DrawingScreenTest, EveryToolDrawsItsShapeAndEarlierShapesStay) {
     tool(vc->pasilloB);  // band: a straight line until the release
     pointerAt({100, 450});
     vc->startDrawingTimer();
-    vc->drawingTimerTick();
+    vc->drawing().drawingTimerTick();
     pointerAt({200, 500});
-    vc->drawingTimerTick();
+    vc->drawing().drawingTimerTick();
     EXPECT_EQ(drawn().back()->layers().size(), 1u);
-    vc->handleDrawingMouseUp();
+    vc->drawing().handleDrawingMouseUp();
     EXPECT_EQ(drawn().back()->layers().size(), 2u);  // area and outline
     EXPECT_TRUE(log.contains("Checking points"));
 
@@ -409,7 +412,7 @@ TEST_F(DrawingScreenTest, EveryToolDrawsItsShapeAndEarlierShapesStay) {
     QImage picture(vc->drawingV->size(), QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
-    vc->renderDrawingLayer(p, QRectF(QPointF(0, 0), QSizeF(vc->drawingV->size())));
+    vc->drawing().renderDrawingLayer(p, QRectF(QPointF(0, 0), QSizeF(vc->drawingV->size())));
     p.end();
     EXPECT_EQ(picture.pixelColor(150, 125).rgb(), QColor(255, 128, 0).rgb());
 
@@ -421,7 +424,7 @@ TEST_F(DrawingScreenTest, EveryToolDrawsItsShapeAndEarlierShapesStay) {
     vc->removeDrawingsA();
     EXPECT_TRUE(drawn().empty());
     EXPECT_EQ(vc->drawingV->findChildren<analyzer::drawingView*>().size(), 1);
-    EXPECT_EQ(vc->latestDrawingView()->color, QColor(255, 128, 0));
+    EXPECT_EQ(vc->drawing().latestDrawingView()->color, QColor(255, 128, 0));
 }
 
 TEST_F(DrawingScreenTest, AnAngleOverTwoStrokesAndTheReleaseRules) {
@@ -430,10 +433,10 @@ TEST_F(DrawingScreenTest, AnAngleOverTwoStrokesAndTheReleaseRules) {
     tool(vc->compassB);
     stroke({{100, 400}, {150, 400}, {200, 400}});  // the vertex, then the first leg
     EXPECT_TRUE(log.contains("adding start point"));
-    analyzer::drawingView* angle = vc->latestDrawingView();
+    analyzer::drawingView* angle = vc->drawing().latestDrawingView();
     EXPECT_EQ(angle->anglePhase, 2);
     stroke({{100, 350}, {100, 300}});  // the second leg, same layer
-    EXPECT_EQ(vc->latestDrawingView(), angle);
+    EXPECT_EQ(vc->drawing().latestDrawingView(), angle);
     ASSERT_EQ(angle->layers().size(), 2u);
     ASSERT_TRUE(angle->angleLabel());
     EXPECT_EQ(angle->angleLabel()->text(), QStringLiteral("90.0º"));
@@ -443,7 +446,7 @@ TEST_F(DrawingScreenTest, AnAngleOverTwoStrokesAndTheReleaseRules) {
     pointerAt({10, 10});
     vc->startDrawingTimer();
     EXPECT_TRUE(vc->drawingTimer.isActive());
-    vc->drawingTimerTick();
+    vc->drawing().drawingTimerTick();
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), vc->mapToGlobal(QPointF(5, 5)),
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(vc.get(), &release);
@@ -453,7 +456,7 @@ TEST_F(DrawingScreenTest, AnAngleOverTwoStrokesAndTheReleaseRules) {
     // Drawing mode off: the release empties the end point; the timer does not start.
     vc->toggleDrawingView();
     vc->state().endpoint = QPointF(1, 1);
-    vc->handleDrawingMouseUp();
+    vc->drawing().handleDrawingMouseUp();
     EXPECT_FALSE(vc->state().endpoint);
     vc->startDrawingTimer();
     EXPECT_FALSE(vc->drawingTimer.isActive());
@@ -462,14 +465,14 @@ TEST_F(DrawingScreenTest, AnAngleOverTwoStrokesAndTheReleaseRules) {
 TEST_F(DrawingScreenTest, ADragBeforeAnyStrokeDrawsNothingAndNoToolDrawsNothing) {
     vc->toggleDrawingView();
     tool(vc->line2B);
-    vc->handleDrawingDrag(vc->drawingV->mapTo(vc.get(), QPointF(50, 50)));
+    vc->drawing().handleDrawingDrag(vc->drawingV->mapTo(vc.get(), QPointF(50, 50)));
     EXPECT_TRUE(drawn().empty());
     // With no tool, holding U draws nothing and the release keeps the end point.
     tool(vc->line2B);  // deselects
     EXPECT_EQ(vc->state().drawingStyle, -1);
     pointerAt({10, 10});
-    vc->drawingTimerTick();
-    vc->handleDrawingMouseUp();
+    vc->drawing().drawingTimerTick();
+    vc->drawing().handleDrawingMouseUp();
     EXPECT_TRUE(drawn().empty());
     EXPECT_TRUE(vc->state().endpoint);
 }
@@ -487,22 +490,22 @@ protected:
         vc->state().alldata.push_back(sensorRun(clips().hips));
     }
     void detect() {
-        vc->startLineDetection();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isDetectingLines(); }, gt::test::hangMs));
+        vc->lines().startLineDetection();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->lines().isDetectingLines(); }, gt::test::hangMs));
     }
     QString model;
 };
 
 TEST_F(LinesScreenTest, WithoutAModelOrAVideoTheCoachIsToldWhatToDo) {
-    vc->startLineDetection();
+    vc->lines().startLineDetection();
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Line detection"));
     EXPECT_EQ(dialogs->alerts[0].informativeText,
               QStringLiteral("Choose a body-pose model (ONNX file) in the settings first."));
     Preferences().setText(pref::poseModelFile, model);
-    vc->startLineDetection();  // nothing in the player
+    vc->lines().startLineDetection();  // nothing in the player
     ASSERT_EQ(dialogs->alerts.size(), 2u);
-    EXPECT_FALSE(vc->isDetectingLines());
+    EXPECT_FALSE(vc->lines().isDetectingLines());
     // A model file that is not one: the reason, and nothing detected.
     const QString junk = qdir() + QStringLiteral("/junk.onnx");
     QFile f(junk);
@@ -547,8 +550,8 @@ TEST_F(LinesScreenTest, EveryFrameGivesItsHipsInTheViewAndRowsTickByTheOption) {
     vc->lineOptionPUB->setCurrentIndex(1);
     vc->applyLineOption();
     EXPECT_TRUE(vc->lineLeftHipB->isHidden());
-    vc->addDetectedLine(vc->lineAddB);
-    vc->addDetectedLine(vc->lineAddB);
+    vc->lines().addDetectedLine(vc->lineAddB);
+    vc->lines().addDetectedLine(vc->lineAddB);
     const auto& rows = vc->state().linedetectiondata;
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].athlete, QStringLiteral("Ana, Final"));
@@ -623,11 +626,11 @@ TEST_F(LinesScreenTest, ASecondStartWhileOneRunsIsRefused) {
     Preferences().setText(pref::poseModelFile, model);
     Preferences().setText(pref::poseModelInputSize, QStringLiteral("64x64"));
     showRunAt(2, 0);
-    vc->startLineDetection();
-    ASSERT_TRUE(vc->isDetectingLines());
+    vc->lines().startLineDetection();
+    ASSERT_TRUE(vc->lines().isDetectingLines());
     EXPECT_FALSE(vc->analyzeLinesB->isEnabled());
-    vc->startLineDetection();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isDetectingLines(); }, gt::test::hangMs));
+    vc->lines().startLineDetection();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->lines().isDetectingLines(); }, gt::test::hangMs));
     EXPECT_EQ(vc->state().pointsPerImage.size(), 5u);
 }
 
@@ -641,17 +644,17 @@ TEST_F(LinesScreenTest, TheSummaryInTheFullViewListsTheTickedRows) {
         vc->state().linedetectiondata.push_back(r);
     }
     vc->linesV->show();
-    vc->showSmallLineView();  // not in the full view: no summary to swap to
+    vc->lines().showSmallLineView();  // not in the full view: no summary to swap to
     EXPECT_FALSE(vc->smallLineView);
     EXPECT_TRUE(log.contains("GO2"));
     vc->state().isfullview = true;
-    vc->showSmallLineView();
+    vc->lines().showSmallLineView();
     ASSERT_TRUE(vc->smallLineView);
     EXPECT_EQ(vc->smallLineView->height(), 75);
     EXPECT_TRUE(vc->linesV->isHidden());
     QTRY_VERIFY(!vc->findChild<QWidget*>(QStringLiteral("lineViewsCover")));
     EXPECT_TRUE(vc->smallLineView->isVisible());
-    vc->toggleLineViews();  // back to the panel
+    vc->lines().toggleLineViews();  // back to the panel
     QTRY_VERIFY(!vc->smallLineView);
     EXPECT_TRUE(vc->linesV->isVisible());
 }

@@ -2,6 +2,7 @@
 // at twice the view's size, the frame and the drawing still in their places.
 #include <QImage>
 
+#include "analyzer/drawing/drawing_layers.h"
 #include "kit/drawing/drawing_views.h"
 #include "pictures_fixture.h"
 
@@ -23,8 +24,8 @@ TEST_F(HiDpiPictures, PicturesComeAtTheWindowsResolution) {
     ASSERT_DOUBLE_EQ(vc->devicePixelRatioF(), 2.0);
     showRunAt(0.35);
     vc->choosecolorA(QColor(255, 0, 0));
-    vc->resetDrawingViews();
-    vc->latestDrawingView()->drawRectangle(QRectF(40, 40, 200, 120));
+    vc->drawing().resetDrawingViews();
+    vc->drawing().latestDrawingView()->drawRectangle(QRectF(40, 40, 200, 120));
     dialogs->answerSavePanel(out("frame.png"));
     vc->savepictureto3();
     const QImage frame(out("frame.png"));

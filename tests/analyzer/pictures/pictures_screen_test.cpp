@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "analyzer/drawing/drawing_layers.h"
 #include "analyzer/pictures/screen_pictures.h"
 #include "app/helpers/key_event_views.h"
 #include "kit/drawing/drawing_views.h"
@@ -154,10 +155,10 @@ TEST_F(Pictures, TheFrameShownIsPicturedWithTheDrawingsOverIt) {
     // Frame 7 lies between the key frames 0 and 20.
     showRunAt(0.35);
     vc->choosecolorA(QColor(255, 0, 0));
-    vc->resetDrawingViews();
+    vc->drawing().resetDrawingViews();
     dialogs->answerSavePanel(out("plain.png"));
     vc->savepictureto3();
-    vc->latestDrawingView()->drawRectangle(QRectF(40, 40, 200, 120));
+    vc->drawing().latestDrawingView()->drawRectangle(QRectF(40, 40, 200, 120));
     dialogs->answerSavePanel(out("drawn.png"));
     vc->savepictureto3();
 
@@ -174,7 +175,7 @@ TEST_F(Pictures, TheFrameShownIsPicturedWithTheDrawingsOverIt) {
     for (QPoint p : changed) red += reddish(drawn.pixel(p));
     EXPECT_GT(red, changed.size() * 3 / 4);
     // The drawing stays on the screen, nothing of the picture does.
-    EXPECT_EQ(vc->latestDrawingView()->parentWidget(), vc->drawingV);
+    EXPECT_EQ(vc->drawing().latestDrawingView()->parentWidget(), vc->drawingV);
     ASSERT_EQ(dialogs->alerts.size(), 2u);
     EXPECT_EQ(dialogs->alerts[1].message,
               "Frame with drawings written to \u2026/" + QDir(qdir()).dirName() + "/drawn.png");

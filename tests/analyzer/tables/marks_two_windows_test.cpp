@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "../screen_fixture.h"
+#include "analyzer/sessions/session_loader.h"
 #include "analyzer/tables/marking.h"
 #include "formats/analysis/analysis.h"
 #include "platform/media/player.h"
@@ -60,7 +61,7 @@ protected:
     std::unique_ptr<mainAnalyzerVC> window() {
         auto w = openScreen();
         w->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isLoadingSession(); }, gt::test::hangMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->sessions().isLoadingSession(); }, gt::test::hangMs));
         const auto& runs = w->state().alldata;
         for (std::size_t k = 0; k < runs.size(); ++k)
             if (runs[k].name == "SMITH") w->butfunc(int(k), "idS1");

@@ -16,6 +16,7 @@
 
 #include "../screen_fixture.h"
 #include "analyzer/analyzer_views.h"
+#include "analyzer/sessions/session_loader.h"
 #include "analyzer/sessions/session_open.h"
 #include "analyzer/tables/colour_scales.h"
 #include "analyzer/tables/table_models.h"
@@ -77,7 +78,7 @@ protected:
         return QUrl::fromLocalFile(QString::fromStdString(p.string()));
     }
     void waitForLoads() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->sessions().isLoadingSession(); }, gt::test::hangMs));
     }
     void waitForSaves() {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isSavingMarks(); }, gt::test::hangMs));

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "analyzer/drawing/drawing_layers.h"
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/videocreator/videocreatorVC.h"
 #include "app/app_state.h"
@@ -100,8 +101,8 @@ int main(int argc, char** argv) {
         vc.mainPV->player()->seek(media::MediaTime{37, 25});
         QTimer::singleShot(1000, &vc, [&] {
             vc.choosecolorA(QColor(255, 200, 0));
-            vc.resetDrawingViews();
-            vc.latestDrawingView()->drawArrow(QPointF(100, 100), QPointF(400, 300));
+            vc.drawing().resetDrawingViews();
+            vc.drawing().latestDrawingView()->drawArrow(QPointF(100, 100), QPointF(400, 300));
             const auto save = [&](const QString& name) {
                 dialogs->answerSavePanel(QDir(folder).filePath(name));
             };

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/sessions/session_loader.h"
 #include "app/preferences/preferences.h"
 #include "filled_screens.h"
 #include "records/coding/coding.h"
@@ -24,7 +25,7 @@ mainAnalyzerVC* analyzerWith(FillContext& c, const splittakerdata031& race, std:
     writeFile(path, *encodeDocument(race));
     auto* screen = present<mainAnalyzerVC>("mainAnalyzer");
     screen->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->isLoadingSession(); }, gt::test::hangMs))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->sessions().isLoadingSession(); }, gt::test::hangMs))
         << "the race did not load";
     EXPECT_EQ(screen->state().alldata.size(), runs);
     screen->state().selectedAthlete = 0;

@@ -15,6 +15,8 @@
 #include <functional>
 
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/overlays/line_detection.h"
+#include "analyzer/sessions/session_loader.h"
 #include "analyzer/tables/table_models.h"
 #include "app/helpers/segmented_control.h"
 #include "filled_screens.h"
@@ -85,7 +87,7 @@ TEST_P(RunAnalysisSessionAudit, ShowsItsTextsWhole) {
     screen->presentInNewWindow();
     QApplication::processEvents();
     screen->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(writeRace().string())));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isLoadingSession(); }, gt::test::hangMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->sessions().isLoadingSession(); }, gt::test::hangMs));
     ASSERT_EQ(screen->state().alldata.size(), 4u);
     screen->state().selectedAthlete = 0;
     screen->showSelectedRun(0);
@@ -169,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](mainAnalyzerVC& vc) {
                                       vc.selectFixCamerasSection();
                                       vc.state().selectedAthlete = 1;
-                                      vc.addDetectedLine(nullptr);
+                                      vc.lines().addDetectedLine(nullptr);
                                   }}),
     [](const ::testing::TestParamInfo<SessionView>& info) { return std::string(info.param.name); });
 
@@ -191,7 +193,8 @@ protected:
         screen->presentInNewWindow();
         QApplication::processEvents();
         screen->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(writeRace().string())));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isLoadingSession(); }, gt::test::hangMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !screen->sessions().isLoadingSession(); }, gt::test::hangMs));
         screen->state().selectedAthlete = 0;
         screen->showSelectedRun(0);
     }

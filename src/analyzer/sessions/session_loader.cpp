@@ -12,6 +12,7 @@
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/sessions/fix_camera_conversion.h"
 #include "analyzer/sessions/run_list_builders.h"
+#include "analyzer/sessions/session_loader.h"
 #include "analyzer/sessions/session_open.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"
@@ -59,9 +60,9 @@ void appendRuns(std::vector<analyzerdata>& shown, std::vector<analyzerdata>&& bu
 
 // ---- one load at a time -------------------------------------------------------------------
 
-void mainAnalyzerVC::runSessionLoad(std::function<void(std::function<void()> done)> load) {
+void SessionLoader::runSessionLoad(std::function<void(std::function<void()> done)> load) {
     // A load lists the runs again from those read: marks not yet written would be lost.
-    if (!askToSaveChanges()) return;
+    if (!vc_.askToSaveChanges()) return;
     if (sessionLoadRunning_) {
         waitingSessionLoads_.push_back(std::move(load));
         return;
@@ -70,7 +71,7 @@ void mainAnalyzerVC::runSessionLoad(std::function<void(std::function<void()> don
     load([this] { sessionLoadFinished(); });
 }
 
-void mainAnalyzerVC::sessionLoadFinished() {
+void SessionLoader::sessionLoadFinished() {
     sessionLoadRunning_ = false;
     if (waitingSessionLoads_.empty()) return;
     auto next = std::move(waitingSessionLoads_.front());
@@ -80,7 +81,7 @@ void mainAnalyzerVC::sessionLoadFinished() {
 
 // ---- a file or a folder on its own ----------------------------------------------------------
 
-void mainAnalyzerVC::loadAnalyzerSession(bool fromSessionURL) {
+void SessionLoader::loadAnalyzerSession(bool fromSessionURL) {
     std::optional<fs::path> chosenFolder;
     if (!fromSessionURL) {
         OpenPanelRequest request;
@@ -90,11 +91,11 @@ void mainAnalyzerVC::loadAnalyzerSession(bool fromSessionURL) {
         const auto answer = appState().dialogs().openPanel(request);
         if (!answer || answer->isEmpty()) return;
         chosenFolder = fs::path(answer->front().toStdString());
-    } else if (!state_.fromsessionURL || !state_.fromsessionURL->isLocalFile()) {
+    } else if (!vc_.state().fromsessionURL || !vc_.state().fromsessionURL->isLocalFile()) {
         log("No session to open");
         return;
     }
-    const std::optional<QUrl> handed = fromSessionURL ? state_.fromsessionURL : std::nullopt;
+    const std::optional<QUrl> handed = fromSessionURL ? vc_.state().fromsessionURL : std::nullopt;
 
     runSessionLoad([this, chosenFolder, handed](std::function<void()> done) {
         struct Found {
@@ -135,7 +136,7 @@ void mainAnalyzerVC::loadAnalyzerSession(bool fromSessionURL) {
             f.opened = openSessionFile(f.file);
             return f;
         };
-        QPointer<mainAnalyzerVC> self(this);
+        QPointer<SessionLoader> self(this);
         offMainThread<Found>(this, std::move(work), [self, done](Found f) {
             if (!self) return;
             if (!f.failure.isEmpty())
@@ -147,13 +148,13 @@ void mainAnalyzerVC::loadAnalyzerSession(bool fromSessionURL) {
     });
 }
 
-void mainAnalyzerVC::applyOpenedSession(OpenedSession opened, const QUrl& url) {
+void SessionLoader::applyOpenedSession(OpenedSession opened, const QUrl& url) {
     // 1-4: the file and its folder; every load starts from the runs of the loads before it.
-    state_.folderpath = url.adjusted(QUrl::RemoveFilename);
-    state_.currentFileURL = url;
-    state_.alldata = state_.savalldata;
-    if (opened.record) removeRunsOfFile(state_.alldata, opened.file);
-    datatypePUB->show();
+    vc_.state().folderpath = url.adjusted(QUrl::RemoveFilename);
+    vc_.state().currentFileURL = url;
+    vc_.state().alldata = vc_.state().savalldata;
+    if (opened.record) removeRunsOfFile(vc_.state().alldata, opened.file);
+    vc_.datatypePUB->show();
 
     // 5: a file neither the reader nor its upgrade could read.
     if (!opened.record) {
@@ -162,11 +163,11 @@ void mainAnalyzerVC::applyOpenedSession(OpenedSession opened, const QUrl& url) {
         return;
     }
     appState().olderFileNotices.tell(appState().dialogs(), opened.file, opened.upgradeNote);
-    if (!state_.alldata.empty()) state_.importedMoreThan1GKX = true;
-    state_.currentGKXdata = *opened.record;
+    if (!vc_.state().alldata.empty()) vc_.state().importedMoreThan1GKX = true;
+    vc_.state().currentGKXdata = *opened.record;
     const infodata031& info = opened.record->info;
-    dateInfoL->setText(dateInfoText(info.date));
-    placeControlBar();
+    vc_.dateInfoL->setText(dateInfoText(info.date));
+    vc_.placeControlBar();
 
     // 8-10: saved mixed sessions are built by the multi-file builders.
     if (info.session == "Mixed session" && info.techniquetype == "Tags") {
@@ -181,86 +182,87 @@ void mainAnalyzerVC::applyOpenedSession(OpenedSession opened, const QUrl& url) {
     }
 
     // 12-16: the session's settings.
-    state_.curfiledate = info.date;
-    showWatchedState();
-    state_.totalsplits = info.totalsplits;
-    state_.trainingType = QString::fromStdString(info.event);
+    vc_.state().curfiledate = info.date;
+    vc_.showWatchedState();
+    vc_.state().totalsplits = info.totalsplits;
+    vc_.state().trainingType = QString::fromStdString(info.event);
     if (info.session != "Race") {
-        datatypePUB->setCurrentIndex(1);
-        datatypePUBA();
+        vc_.datatypePUB->setCurrentIndex(1);
+        vc_.datatypePUBA();
     }
-    state_.techtype = QString::fromStdString(info.techniquetype);
+    vc_.state().techtype = QString::fromStdString(info.techniquetype);
     if (!info.coursedesign.empty()) {
-        state_.coursedata = QByteArray(reinterpret_cast<const char*>(info.coursedesign.data()),
-                                       static_cast<qsizetype>(info.coursedesign.size()));
-        courseV->show();
+        vc_.state().coursedata = QByteArray(reinterpret_cast<const char*>(info.coursedesign.data()),
+                                            static_cast<qsizetype>(info.coursedesign.size()));
+        vc_.courseV->show();
     }
     if (!info.officialresults.empty()) {
-        state_.pdfdato = QByteArray(reinterpret_cast<const char*>(info.officialresults.data()),
-                                    static_cast<qsizetype>(info.officialresults.size()));
-        officialresultsV->show();
+        vc_.state().pdfdato = QByteArray(reinterpret_cast<const char*>(info.officialresults.data()),
+                                         static_cast<qsizetype>(info.officialresults.size()));
+        vc_.officialresultsV->show();
     }
 
     // 17-21: the runs with their sensor samples, and the tables' columns once in the screen's life.
-    if (isFromAppSession(info.session)) state_.isFromApp = true;
+    if (isFromAppSession(info.session)) vc_.state().isFromApp = true;
     if (opened.hasSensorData) {
-        syncCorrectionV->show();
-        graphchoicePUB->setEnabled(true);
+        vc_.syncCorrectionV->show();
+        vc_.graphchoicePUB->setEnabled(true);
     }
-    if (opened.hasSmartSession) smartBMV->show();
-    for (auto& run : opened.runs) state_.alldata.push_back(std::move(run));
-    if (!state_.hasimported) {
-        state_.sectiontitles = sectionTitlesFor(info);
-        rebuildSplitsTableColumns(state_.totalsplits, state_.sectiontitles);
-        state_.hasimported = true;
+    if (opened.hasSmartSession) vc_.smartBMV->show();
+    for (auto& run : opened.runs) vc_.state().alldata.push_back(std::move(run));
+    if (!vc_.state().hasimported) {
+        vc_.state().sectiontitles = sectionTitlesFor(info);
+        vc_.rebuildSplitsTableColumns(vc_.state().totalsplits, vc_.state().sectiontitles);
+        vc_.state().hasimported = true;
     } else {
-        reloadRunTables();
+        vc_.reloadRunTables();
     }
 
     // 23: the folder's fixed-camera files were imported with the read; clip-mode ones are cut now.
-    if (!opened.fixCameraFiles.empty() || !opened.clipPlans.empty()) datatypePUB->hide();
+    if (!opened.fixCameraFiles.empty() || !opened.clipPlans.empty()) vc_.datatypePUB->hide();
     if (!opened.saveError.empty())
         log(QStringLiteral("Failed to save %1: %2")
                 .arg(url.toString(), QString::fromStdString(opened.saveError)));
-    if (!opened.clipPlans.empty()) startFixClipExtraction(std::move(opened.clipPlans));
+    if (!opened.clipPlans.empty()) vc_.startFixClipExtraction(std::move(opened.clipPlans));
 
     // 24-27: the run list, the selection and the kayak-cross layout.
-    state_.selectedAthlete = selectableRun(0, state_.alldata.size());
-    state_.selectedSection = 1;
+    vc_.state().selectedAthlete = selectableRun(0, vc_.state().alldata.size());
+    vc_.state().selectedSection = 1;
     rebuildRunList();
-    state_.savalldata = state_.alldata;
-    updateTeamRadioPanel(1011);
+    vc_.state().savalldata = vc_.state().alldata;
+    vc_.updateTeamRadioPanel(1011);
     if (info.event == "Kayak Cross" && info.session == "Training") {
-        state_.alldata.clear();
-        reloadRunTables();
-        showKayakCrossTable();
+        vc_.state().alldata.clear();
+        vc_.reloadRunTables();
+        vc_.showKayakCrossTable();
     }
 }
 
 // ---- runs of several files ------------------------------------------------------------------
 
-void mainAnalyzerVC::loadMixedSession(const QList<QUrl>& files, const QStringList& athletes,
-                                      const std::vector<std::int64_t>& positions, bool random) {
+void SessionLoader::loadMixedSession(const QList<QUrl>& files, const QStringList& athletes,
+                                     const std::vector<std::int64_t>& positions, bool random) {
     std::vector<fs::path> paths;
     for (const auto& u : files) paths.push_back(localPath(u));
     std::vector<std::string> names;
     for (const auto& a : athletes) names.push_back(a.toStdString());
-    const double sessionDate = state_.currentGKXdata ? state_.currentGKXdata->info.date : state_.curfiledate;
+    const double sessionDate =
+        vc_.state().currentGKXdata ? vc_.state().currentGKXdata->info.date : vc_.state().curfiledate;
 
     runSessionLoad([this, paths, names, positions, random, sessionDate](std::function<void()> done) {
-        QPointer<mainAnalyzerVC> self(this);
+        QPointer<SessionLoader> self(this);
         // A screen showing no runs yet gets a list of the built runs alone: the load job computes
         // its percentages and maxima as well, side by side, and the screen's thread only takes it.
         const auto sections = [this] {
-            return static_cast<std::size_t>(std::max<std::int64_t>(state_.totalsplits, 0));
+            return static_cast<std::size_t>(std::max<std::int64_t>(vc_.state().totalsplits, 0));
         };
         std::optional<std::size_t> wholeList;
-        if (state_.alldata.empty()) wholeList = sections();
+        if (vc_.state().alldata.empty()) wholeList = sections();
         offMainThread<MixedBuild>(
             this, [=] { return readMixedSession(paths, names, positions, sessionDate, true, wholeList); },
             [self, done, random, wholeList, sections](MixedBuild build) {
                 if (!self) return;
-                auto& st = self->state_;
+                auto& st = self->vc_.state();
                 appState().olderFileNotices.tellAll(appState().dialogs(), build.upgraded);
                 st.wantsRandom = random;
                 st.multiImport = true;
@@ -279,14 +281,14 @@ void mainAnalyzerVC::loadMixedSession(const QList<QUrl>& files, const QStringLis
                 st.savalldata = st.alldata;
                 st.totalsplits = 0;
                 if (build.mixedSession)
-                    self->addMixedSessionColumns();
+                    self->vc_.addMixedSessionColumns();
                 else
-                    self->addFolderColumns();
+                    self->vc_.addFolderColumns();
                 st.selectedAthlete = selectableRun(0, st.alldata.size());
                 st.selectedSection = 1;
-                if (st.selectedAthlete >= 0) self->showSelectedRun(1);
-                self->highlightSectionHeader(st.selectedSection);
-                self->reloadRunTables();
+                if (st.selectedAthlete >= 0) self->vc_.showSelectedRun(1);
+                self->vc_.highlightSectionHeader(st.selectedSection);
+                self->vc_.reloadRunTables();
                 done();
             });
     });
@@ -294,27 +296,28 @@ void mainAnalyzerVC::loadMixedSession(const QList<QUrl>& files, const QStringLis
 
 // ---- tagged moments of several files ------------------------------------------------------
 
-void mainAnalyzerVC::loadTaggedSession(const QList<QUrl>& files, const QStringList& athletes,
-                                       const std::vector<tagStruct>& tags, bool random) {
+void SessionLoader::loadTaggedSession(const QList<QUrl>& files, const QStringList& athletes,
+                                      const std::vector<tagStruct>& tags, bool random) {
     std::vector<fs::path> paths;
     for (const auto& u : files) paths.push_back(localPath(u));
     std::vector<std::string> names;
     for (const auto& a : athletes) names.push_back(a.toStdString());
-    const double sessionDate = state_.currentGKXdata ? state_.currentGKXdata->info.date : state_.curfiledate;
-    datatypePUB->hide();
-    state_.wantsRandom = random;
+    const double sessionDate =
+        vc_.state().currentGKXdata ? vc_.state().currentGKXdata->info.date : vc_.state().curfiledate;
+    vc_.datatypePUB->hide();
+    vc_.state().wantsRandom = random;
 
     runSessionLoad([this, paths, names, tags, sessionDate](std::function<void()> done) {
-        QPointer<mainAnalyzerVC> self(this);
+        QPointer<SessionLoader> self(this);
         offMainThread<TaggedBuild>(
             this, [=] { return readTaggedSession(paths, names, tags, sessionDate); },
             [self, done](TaggedBuild build) {
                 if (!self) return;
-                auto& st = self->state_;
+                auto& st = self->vc_.state();
                 appState().olderFileNotices.tellAll(appState().dialogs(), build.upgraded);
                 if (!build.lastFolder.empty()) st.folderpath = urlOfPath(build.lastFolder / "");
                 if (build.anyFileRead) st.isTagMode = true;
-                if (build.hasSensorData) self->graphchoicePUB->setEnabled(true);
+                if (build.hasSensorData) self->vc_.graphchoicePUB->setEnabled(true);
                 appendRuns(st.alldata, std::move(build.rows));
                 // Every row complete: the percentages of all rows against the best of the list.
                 computeDerivedFields(st.alldata, 0, true);
@@ -323,9 +326,9 @@ void mainAnalyzerVC::loadTaggedSession(const QList<QUrl>& files, const QStringLi
                 st.maxredmicroper = std::move(maxima.maxredmicroper);
                 st.totalsplits = 0;
                 st.selectedAthlete = selectableRun(0, st.alldata.size());
-                self->addTagModeColumns();
-                self->reloadRunTables();
-                if (st.selectedAthlete >= 0) self->showSelectedRun(st.selectedSection);
+                self->vc_.addTagModeColumns();
+                self->vc_.reloadRunTables();
+                if (st.selectedAthlete >= 0) self->vc_.showSelectedRun(st.selectedSection);
                 done();
             });
     });
@@ -333,19 +336,20 @@ void mainAnalyzerVC::loadTaggedSession(const QList<QUrl>& files, const QStringLi
 
 // ---- the run list worked out again ----------------------------------------------------------
 
-void mainAnalyzerVC::rebuildRunList() {
-    computeDerivedFields(state_.alldata,
-                         static_cast<std::size_t>(std::max<std::int64_t>(state_.totalsplits, 0)));
-    auto maxima = largestPercentages(state_.alldata, false);
-    state_.maxredper = std::move(maxima.maxredper);
-    state_.maxredmicroper = std::move(maxima.maxredmicroper);
-    state_.selectedAthlete =
-        state_.selectedAthlete < 0 ? -1 : selectableRun(state_.selectedAthlete, state_.alldata.size());
-    if (state_.selectedAthlete >= 0) {
-        showSelectedRun(state_.selectedSection);
-        highlightSectionHeader(state_.selectedSection);
+void SessionLoader::rebuildRunList() {
+    computeDerivedFields(vc_.state().alldata,
+                         static_cast<std::size_t>(std::max<std::int64_t>(vc_.state().totalsplits, 0)));
+    auto maxima = largestPercentages(vc_.state().alldata, false);
+    vc_.state().maxredper = std::move(maxima.maxredper);
+    vc_.state().maxredmicroper = std::move(maxima.maxredmicroper);
+    vc_.state().selectedAthlete = vc_.state().selectedAthlete < 0 ? -1
+                                                                  : selectableRun(vc_.state().selectedAthlete,
+                                                                                  vc_.state().alldata.size());
+    if (vc_.state().selectedAthlete >= 0) {
+        vc_.showSelectedRun(vc_.state().selectedSection);
+        vc_.highlightSectionHeader(vc_.state().selectedSection);
     }
-    reloadRunTables();
+    vc_.reloadRunTables();
 }
 
 }  // namespace gt

@@ -11,6 +11,7 @@
 
 #include "analyzer/gauge2_view.h"
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/overlays/sensor_displays.h"
 #include "analyzer/overlays/sensor_readout.h"
 #include "analyzer/overlays/sensor_views.h"
 #include "app/helpers/view_helpers.h"
@@ -57,47 +58,19 @@ TurnedPicture* turnedPicture(QLabel* label, const char* image) {
 
 }  // namespace
 
-// ---- set-up ----------------------------------------------------------------------------------------
-
-void mainAnalyzerVC::setUpOverlays() {
-    bmtimerFull.setInterval(50);
-    connect(&bmtimerFull, &QTimer::timeout, this, &mainAnalyzerVC::fullBMTimerAction);
-    // The screen answers for the map's overlays with the rule it shares with the boat-motion viewer.
-    mapView->setRendererForOverlay(map::trackOverlayRenderer);
-    setUpDrawingOptions();
-
-    analyzeLinesL->setText(QStringLiteral("Lines"));
-    setFrame(analyzeLinesL, {10, 10, 58, 30});
-    auto addButton = [this](const char* name, const QString& title, const Frame& f) {
-        auto* b = new QPushButton(title, linesV);
-        b->setObjectName(QLatin1String(name));
-        b->setFocusPolicy(Qt::NoFocus);
-        setFrame(b, f);
-        setResizing(b, 0);  // at the panel's bottom with its other controls
-        return b;
-    };
-    QPushButton* help = addButton("lineHelpB", QStringLiteral("?"), {70, 10, 34, 30});
-    QPushButton* summary = addButton("smallLineViewB", QStringLiteral("Min"), {106, 10, 36, 30});
-    connect(help, &QPushButton::clicked, this, [this] { lineHelpBA(); });
-    connect(summary, &QPushButton::clicked, this, [this] { showSmallLineView(); });
-    connect(analyzeLinesB, &QPushButton::clicked, this, [this] { startLineDetection(); });
-    connect(lineAddB, &QPushButton::clicked, this, [this] { addDetectedLine(lineAddB); });
-    connect(lineOptionPUB, &QComboBox::activated, this, [this] { applyLineOption(); });
-}
-
 // ---- the chart under the video --------------------------------------------------------------------
 
-void mainAnalyzerVC::updateSensorDisplays(int run, charts::ChartCanvas* chart, media::PlayerView* player,
+void SensorDisplays::updateSensorDisplays(int run, charts::ChartCanvas* chart, media::PlayerView* player,
                                           double startdate) {
-    if (!chart || chartView->isHidden()) return;
-    AnalyzerState& st = state_;
-    const int choice = graphchoicePUB->currentIndex();
+    if (!chart || vc_.chartView->isHidden()) return;
+    AnalyzerState& st = vc_.state();
+    const int choice = vc_.graphchoicePUB->currentIndex();
     auto& view = sensorCharts_[chart];
     if (!view) view = std::make_shared<SensorChartView>(chart);
     std::shared_ptr<SensorChartView> second;
     if (choice == 3) {
-        auto& s = sensorCharts_[compchartView];
-        if (!s) s = std::make_shared<SensorChartView>(compchartView);
+        auto& s = sensorCharts_[vc_.compchartView];
+        if (!s) s = std::make_shared<SensorChartView>(vc_.compchartView);
         second = s;
     }
     if (!validRun(st, run)) {
@@ -110,9 +83,9 @@ void mainAnalyzerVC::updateSensorDisplays(int run, charts::ChartCanvas* chart, m
     SensorChartRequest request;
     request.choice = choice;
     request.states.assign(st.bmcontrolBsState.begin(), st.bmcontrolBsState.begin() + sensorChannelCount);
-    request.normalized = prefs_.boolValue(pref::normalizedBMvalues);
+    request.normalized = vc_.prefs_.boolValue(pref::normalizedBMvalues);
     request.maxima = st.maxNormalizedBMvalues;
-    request.clock = sensorClock(player);
+    request.clock = vc_.sensorClock(player);
     request.clock.startdate = startdate;
     request.t = playerSeconds(player);
 
@@ -122,13 +95,14 @@ void mainAnalyzerVC::updateSensorDisplays(int run, charts::ChartCanvas* chart, m
     const auto rows = sensorRows(data, request);
     ++sensorChartRebuilds;
 
-    const bool dark = isDark();
+    const bool dark = vc_.isDark();
     view->setSeries(series.main);
     if (request.t) view->setXRange(*request.t - 2, *request.t + 2);
-    if (chart == compchartView && chart != chartView) {
+    if (chart == vc_.compchartView && chart != vc_.chartView) {
         // The second run of a comparison reads on the first one's scales.
-        const auto limits = sensorCharts_[chartView] ? sensorCharts_[chartView]->yLimits()
-                                                     : std::pair{extremes.leftLimit(), extremes.rightLimit()};
+        const auto limits = sensorCharts_[vc_.chartView]
+                                ? sensorCharts_[vc_.chartView]->yLimits()
+                                : std::pair{extremes.leftLimit(), extremes.rightLimit()};
         view->setYLimits(limits.first, limits.second);
     } else {
         view->setYLimits(extremes.leftLimit(), extremes.rightLimit());
@@ -150,9 +124,9 @@ void mainAnalyzerVC::updateSensorDisplays(int run, charts::ChartCanvas* chart, m
 
 // ---- the timers ------------------------------------------------------------------------------------
 
-void mainAnalyzerVC::timerAction() {
-    AnalyzerState& st = state_;
-    if (!mainPV || st.selectedAthlete < 0) return;
+void SensorDisplays::timerAction() {
+    AnalyzerState& st = vc_.state();
+    if (!vc_.mainPV || st.selectedAthlete < 0) return;
     if (st.isfullview) {
         updateAccelerationTarget();
         showRollAttitude();
@@ -161,35 +135,35 @@ void mainAnalyzerVC::timerAction() {
         showPitchAttitude();
         return;
     }
-    const media::MediaTime now = playerTime(mainPV);
+    const media::MediaTime now = playerTime(vc_.mainPV);
     if (!st.iscomparing) {
         if (sameInstant(st.lastTime[0], now)) return;
-        updateSensorDisplays(st.selectedAthlete, chartView, mainPV, st.startdate);
+        updateSensorDisplays(st.selectedAthlete, vc_.chartView, vc_.mainPV, st.startdate);
         updateMapPosition();
         st.lastTime[0] = recordTime(now);
         return;
     }
     if (!sameInstant(st.lastTime[0], now)) {
-        updateSensorDisplays(st.compIndex1, chartView, mainPV, st.startdate);
+        updateSensorDisplays(st.compIndex1, vc_.chartView, vc_.mainPV, st.startdate);
         st.lastTime[0] = recordTime(now);
     }
-    const media::MediaTime other = playerTime(compPV);
+    const media::MediaTime other = playerTime(vc_.compPV);
     if (!sameInstant(st.lastTime[1], other)) {
-        updateSensorDisplays(st.compIndex2, compchartView, compPV, st.startdate2);
+        updateSensorDisplays(st.compIndex2, vc_.compchartView, vc_.compPV, st.startdate2);
         st.lastTime[1] = recordTime(other);
     }
 }
 
-void mainAnalyzerVC::fullBMTimerAction() {
-    const AnalyzerState& st = state_;
-    if (!mainPV || !validRun(st, st.selectedAthlete) ||
+void SensorDisplays::fullBMTimerAction() {
+    const AnalyzerState& st = vc_.state();
+    if (!vc_.mainPV || !validRun(st, st.selectedAthlete) ||
         st.alldata[std::size_t(st.selectedAthlete)].bm.empty())
         return;
     // The preferences are read at every tick, so a change in the settings shows at once.
-    if (prefs_.boolValue(pref::fullscreenBMRoll)) showRollAttitude();
-    if (prefs_.boolValue(pref::fullscreenHR)) updateHeartRateLabel();
-    if (prefs_.boolValue(pref::fullscreenBMPitch)) showPitchAttitude();
-    if (prefs_.boolValue(pref::fullscreenBMScatter)) updateAccelerationTarget();
+    if (vc_.prefs_.boolValue(pref::fullscreenBMRoll)) showRollAttitude();
+    if (vc_.prefs_.boolValue(pref::fullscreenHR)) updateHeartRateLabel();
+    if (vc_.prefs_.boolValue(pref::fullscreenBMPitch)) showPitchAttitude();
+    if (vc_.prefs_.boolValue(pref::fullscreenBMScatter)) updateAccelerationTarget();
     updateGauges();
 }
 
@@ -208,51 +182,53 @@ const boatmotionrawdata_v5* currentBoatSample(const AnalyzerState& st, const Sen
 }
 }  // namespace
 
-void mainAnalyzerVC::showRollAttitude() {
-    AnalyzerState& st = state_;
+void SensorDisplays::showRollAttitude() {
+    AnalyzerState& st = vc_.state();
     if (!st.isfullview) return;
-    const auto* s = currentBoatSample(st, sensorClock(mainPV), playerSeconds(mainPV), &st.index1);
+    const auto* s = currentBoatSample(st, vc_.sensorClock(vc_.mainPV), playerSeconds(vc_.mainPV), &st.index1);
     if (!s) return;
     // A positive angle turns the picture clockwise.
-    if (boatforRollIV) turnedPicture(boatforRollIV, "rear_view")->turnTo(attitudeDegrees(s->attitude.roll));
-    fullscreenRollL->setText(rollText(*s));
+    if (vc_.boatforRollIV)
+        turnedPicture(vc_.boatforRollIV, "rear_view")->turnTo(attitudeDegrees(s->attitude.roll));
+    vc_.fullscreenRollL->setText(rollText(*s));
 }
 
-void mainAnalyzerVC::showPitchAttitude() {
-    AnalyzerState& st = state_;
+void SensorDisplays::showPitchAttitude() {
+    AnalyzerState& st = vc_.state();
     if (!st.isfullview) return;
-    const auto* s = currentBoatSample(st, sensorClock(mainPV), playerSeconds(mainPV), &st.index1);
+    const auto* s = currentBoatSample(st, vc_.sensorClock(vc_.mainPV), playerSeconds(vc_.mainPV), &st.index1);
     if (!s) return;
-    if (boatforPitchIV) turnedPicture(boatforPitchIV, "boat")->turnTo(attitudeDegrees(s->attitude.pitch));
-    fullscreenBoatPitchL->setText(pitchText(*s));
+    if (vc_.boatforPitchIV)
+        turnedPicture(vc_.boatforPitchIV, "boat")->turnTo(attitudeDegrees(s->attitude.pitch));
+    vc_.fullscreenBoatPitchL->setText(pitchText(*s));
 }
 
-void mainAnalyzerVC::showHandAngle() {
-    const AnalyzerState& st = state_;
+void SensorDisplays::showHandAngle() {
+    const AnalyzerState& st = vc_.state();
     if (!st.isfullview || !validRun(st, st.selectedAthlete)) return;
     const auto& watch = st.alldata[std::size_t(st.selectedAthlete)].watch;
-    const auto t = playerSeconds(mainPV);
+    const auto t = playerSeconds(vc_.mainPV);
     if (watch.empty() || !t) return;
-    if (const auto i = nearestWatchSample(watch, sensorClock(mainPV), *t))
-        fullscreenHandL->setText(handText(watch[*i]));
+    if (const auto i = nearestWatchSample(watch, vc_.sensorClock(vc_.mainPV), *t))
+        vc_.fullscreenHandL->setText(handText(watch[*i]));
 }
 
-void mainAnalyzerVC::updateHeartRateLabel() {
-    const AnalyzerState& st = state_;
+void SensorDisplays::updateHeartRateLabel() {
+    const AnalyzerState& st = vc_.state();
     if (!validRun(st, st.selectedAthlete)) return;
     const auto& heart = st.alldata[std::size_t(st.selectedAthlete)].heart;
-    const auto t = playerSeconds(mainPV);
+    const auto t = playerSeconds(vc_.mainPV);
     if (heart.empty() || !t) return;
-    if (const auto i = nearestHeartSample(heart, sensorClock(mainPV), *t))
-        if (const auto text = heartRateText(heart[*i].hr)) hrInfoL->setText(*text);
+    if (const auto i = nearestHeartSample(heart, vc_.sensorClock(vc_.mainPV), *t))
+        if (const auto text = heartRateText(heart[*i].hr)) vc_.hrInfoL->setText(*text);
 }
 
-void mainAnalyzerVC::updateAccelerationTarget() {
-    AnalyzerState& st = state_;
+void SensorDisplays::updateAccelerationTarget() {
+    AnalyzerState& st = vc_.state();
     if (st.selectedAthlete < 0) return;
-    const auto* s = currentBoatSample(st, sensorClock(mainPV), playerSeconds(mainPV), &st.index1);
+    const auto* s = currentBoatSample(st, vc_.sensorClock(vc_.mainPV), playerSeconds(vc_.mainPV), &st.index1);
     if (!s) return;
-    QChart* chart = fullscreenbmchartView1->chart();
+    QChart* chart = vc_.fullscreenbmchartView1->chart();
     const auto axes = chart->axes();
     QAbstractAxis* x = nullptr;
     QAbstractAxis* y = nullptr;
@@ -289,46 +265,46 @@ void mainAnalyzerVC::updateAccelerationTarget() {
         static_cast<QScatterSeries*>(list[qsizetype(k)])->replace(QList<QPointF>{sets[k].at});
 }
 
-void mainAnalyzerVC::updateGauges() {
-    AnalyzerState& st = state_;
+void SensorDisplays::updateGauges() {
+    AnalyzerState& st = vc_.state();
     if (!validRun(st, st.selectedAthlete)) return;
     const analyzerdata& run = st.alldata[std::size_t(st.selectedAthlete)];
-    const auto t = playerSeconds(mainPV);
+    const auto t = playerSeconds(vc_.mainPV);
     if (!t) return;
-    const SensorClock clock = sensorClock(mainPV);
-    if (prefs_.boolValue(pref::gaugeImpulse) && !run.sbm.strokesData.empty())
+    const SensorClock clock = vc_.sensorClock(vc_.mainPV);
+    if (vc_.prefs_.boolValue(pref::gaugeImpulse) && !run.sbm.strokesData.empty())
         if (const auto i = nearestStroke(run.sbm.strokesData, clock, *t))
-            gaugeImpulseHV->setValue(impulseGaugeValue(run.sbm.strokesData[*i]));
-    if (prefs_.boolValue(pref::gaugeStrokerate))
+            vc_.gaugeImpulseHV->setValue(impulseGaugeValue(run.sbm.strokesData[*i]));
+    if (vc_.prefs_.boolValue(pref::gaugeStrokerate))
         if (const auto* s = currentBoatSample(st, clock, t, &st.index1))
-            gaugeRotationHV->setValue(rotationGaugeValue(*s));
+            vc_.gaugeRotationHV->setValue(rotationGaugeValue(*s));
 }
 
 // ---- the map ------------------------------------------------------------------------------------------
 
-void mainAnalyzerVC::drawGPSTrack() {
-    mapView->removeAllOverlays();
-    const AnalyzerState& st = state_;
+void SensorDisplays::drawGPSTrack() {
+    vc_.mapView->removeAllOverlays();
+    const AnalyzerState& st = vc_.state();
     if (!validRun(st, st.selectedAthlete)) return;
     const auto& gps = st.alldata[std::size_t(st.selectedAthlete)].sbm.gps;
     std::vector<map::GeoCoordinate> track;
     track.reserve(gps.size());
     for (const gpsrawdata& g : gps) track.push_back({g.latitude, g.longitude});
-    mapView->addOverlay(map::MapOverlay::polyline(track));
-    if (!track.empty()) mapView->setRegion({track.front(), 0.001, 0.001}, true);
+    vc_.mapView->addOverlay(map::MapOverlay::polyline(track));
+    if (!track.empty()) vc_.mapView->setRegion({track.front(), 0.001, 0.001}, true);
 }
 
-void mainAnalyzerVC::updateMapPosition() {
-    const AnalyzerState& st = state_;
+void SensorDisplays::updateMapPosition() {
+    const AnalyzerState& st = vc_.state();
     if (!validRun(st, st.selectedAthlete)) return;
     const auto& gps = st.alldata[std::size_t(st.selectedAthlete)].sbm.gps;
     if (gps.empty()) return;
-    if (mapView->overlays().size() >= 2) mapView->removeLastOverlay();
-    const auto t = playerSeconds(mainPV);
+    if (vc_.mapView->overlays().size() >= 2) vc_.mapView->removeLastOverlay();
+    const auto t = playerSeconds(vc_.mainPV);
     if (!t) return;
-    const auto i = nearestGPSPoint(gps, sensorClock(mainPV), *t);
+    const auto i = nearestGPSPoint(gps, vc_.sensorClock(vc_.mainPV), *t);
     if (!i) return;
-    mapView->addOverlay(map::MapOverlay::circle({gps[*i].latitude, gps[*i].longitude}, 1));
+    vc_.mapView->addOverlay(map::MapOverlay::circle({gps[*i].latitude, gps[*i].longitude}, 1));
 }
 
 }  // namespace gt

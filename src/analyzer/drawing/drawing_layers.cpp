@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "analyzer/drawing/drawing_layers.h"
 #include "analyzer/mainAnalyzerVC.h"
 #include "app/helpers/key_event_views.h"
 #include "core/log.h"
@@ -48,85 +49,85 @@ void paintWell(QPushButton* well, const QColor& colour) {
 
 }  // namespace
 
-void mainAnalyzerVC::setUpDrawingOptions() {
+void DrawingLayers::setUpDrawingOptions() {
     // The panel holds the eight tools, the colour well and the remove, undo and redo buttons.
-    Frame panel = frameOf(drawingopcionV);
+    Frame panel = vc_.frameOf(vc_.drawingopcionV);
     panel.h = 590;
-    panel.y = (backgroundV->height() - panel.h) / 2;
-    setFrame(drawingopcionV, panel);
-    for (std::size_t k = 0; k < drawingbuttons.size(); ++k) {
-        QPushButton* b = drawingbuttons[k];
-        setButtonTag(b, int(k));
-        setFrame(b, {6, 542.0 - double(k) * 46, 60, 40});
+    panel.y = (vc_.backgroundV->height() - panel.h) / 2;
+    vc_.setFrame(vc_.drawingopcionV, panel);
+    for (std::size_t k = 0; k < vc_.drawingbuttons.size(); ++k) {
+        QPushButton* b = vc_.drawingbuttons[k];
+        vc_.setButtonTag(b, int(k));
+        vc_.setFrame(b, {6, 542.0 - double(k) * 46, 60, 40});
         connect(b, &QPushButton::clicked, this, [this, b] { selectDrawingTool(b); });
     }
     auto add = [this](const char* name, const QString& title, double y) {
-        auto* b = new QPushButton(title, drawingopcionV);
+        auto* b = new QPushButton(title, vc_.drawingopcionV);
         b->setObjectName(QLatin1String(name));
         b->setFocusPolicy(Qt::NoFocus);
-        setFrame(b, {6, y, 60, 40});
+        vc_.setFrame(b, {6, y, 60, 40});
         return b;
     };
     drawingColorWell = add("drawingColorWell", QString(), 176);
-    paintWell(drawingColorWell, state_.currentDrawingColor);
+    paintWell(drawingColorWell, vc_.state().currentDrawingColor);
     connect(drawingColorWell, &QPushButton::clicked, this, [this] {
         // Not modal: the screen keeps working while the coach picks.
-        auto* dialog = new QColorDialog(state_.currentDrawingColor, this);
+        auto* dialog = new QColorDialog(vc_.state().currentDrawingColor, &vc_);
         dialog->setObjectName(QStringLiteral("drawingColorDialog"));
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &QColorDialog::colorSelected, this, [this](const QColor& c) { choosecolorA(c); });
         dialog->open();
     });
     removeDrawingsB = add("removeDrawingsB", QStringLiteral("Clear"), 130);
-    connect(removeDrawingsB, &QPushButton::clicked, this, [this] { removeDrawingsA(); });
+    connect(removeDrawingsB, &QPushButton::clicked, this, [this] { resetDrawingViews(); });
     undoB = add("undoB", QStringLiteral("Undo"), 84);
-    setButtonTag(undoB, 0);
+    vc_.setButtonTag(undoB, 0);
     connect(undoB, &QPushButton::clicked, this, [this] { undoredoA(0); });
     redoB = add("redoB", QStringLiteral("Redo"), 38);
-    setButtonTag(redoB, 1);
+    vc_.setButtonTag(redoB, 1);
     connect(redoB, &QPushButton::clicked, this, [this] { undoredoA(1); });
 
     // Undone shapes wait here, hidden, until redone or replaced by a new one.
-    redoShelf_ = new QWidget(this);
+    redoShelf_ = new QWidget(&vc_);
     redoShelf_->setObjectName(QStringLiteral("redoShelf"));
     redoShelf_->hide();
-    drawingV->setMouseTracking(true);
-    new PointerWatch(drawingV,
-                     [this](QPointF p) { drawingPointer_ = QPointF(p.x(), drawingV->height() - p.y()); });
-    fakedrawing->setAttribute(Qt::WA_TransparentForMouseEvents);
-    fakedrawing->setStyleSheet(
+    vc_.drawingV->setMouseTracking(true);
+    new PointerWatch(vc_.drawingV,
+                     [this](QPointF p) { drawingPointer_ = QPointF(p.x(), vc_.drawingV->height() - p.y()); });
+    vc_.fakedrawing->setAttribute(Qt::WA_TransparentForMouseEvents);
+    vc_.fakedrawing->setStyleSheet(
         QStringLiteral("QLabel { background: transparent; border: 1px solid rgb(120, 120, 120); }"));
-    drawingTimer.setTimerType(Qt::PreciseTimer);
-    drawingTimer.setInterval(16);
-    connect(&drawingTimer, &QTimer::timeout, this, &mainAnalyzerVC::drawingTimerTick);
+    vc_.drawingTimer.setTimerType(Qt::PreciseTimer);
+    vc_.drawingTimer.setInterval(16);
+    connect(&vc_.drawingTimer, &QTimer::timeout, this, &DrawingLayers::drawingTimerTick);
 }
 
 // ---- the mode, the tools and the colour ------------------------------------------------------------
 
-void mainAnalyzerVC::toggleDrawingView() {
-    const bool show = drawingV->isHidden();
-    drawingV->setVisible(show);
-    fakedrawing->setVisible(show);
+void DrawingLayers::toggleDrawingView() {
+    const bool show = vc_.drawingV->isHidden();
+    vc_.drawingV->setVisible(show);
+    vc_.fakedrawing->setVisible(show);
     if (show) {
-        fakedrawing->setGeometry(drawingV->geometry());
-        drawingV->raise();
-        fakedrawing->raise();
-        drawingopcionV->raise();
+        vc_.fakedrawing->setGeometry(vc_.drawingV->geometry());
+        vc_.drawingV->raise();
+        vc_.fakedrawing->raise();
+        vc_.drawingopcionV->raise();
     }
     // The panel slides in from the left edge over a second, and out again.
-    auto* slide = drawingopcionV->findChild<QPropertyAnimation*>(QStringLiteral("slideDrawingOptions"));
+    auto* slide = vc_.drawingopcionV->findChild<QPropertyAnimation*>(QStringLiteral("slideDrawingOptions"));
     if (!slide) {
-        slide = new QPropertyAnimation(drawingopcionV, "pos", drawingopcionV);
+        slide = new QPropertyAnimation(vc_.drawingopcionV, "pos", vc_.drawingopcionV);
         slide->setObjectName(QStringLiteral("slideDrawingOptions"));
         slide->setDuration(1000);
     }
     // Centred on the screen as it is now, not as it was built: the captions at the players' top
     // and bottom edges stay clear of it.
     if (show && slide->state() != QAbstractAnimation::Running)
-        drawingopcionV->move(
-            drawingopcionV->x(),
-            std::max(0, (drawingopcionV->parentWidget()->height() - drawingopcionV->height()) / 2));
-    const QPoint from = drawingopcionV->pos();
+        vc_.drawingopcionV->move(
+            vc_.drawingopcionV->x(),
+            std::max(0, (vc_.drawingopcionV->parentWidget()->height() - vc_.drawingopcionV->height()) / 2));
+    const QPoint from = vc_.drawingopcionV->pos();
     const QPoint base = slide->state() == QAbstractAnimation::Running ? slide->endValue().toPoint() : from;
     slide->stop();
     slide->setStartValue(from);
@@ -134,8 +135,8 @@ void mainAnalyzerVC::toggleDrawingView() {
     slide->start();
 }
 
-drawingView* mainAnalyzerVC::latestDrawingView() const {
-    const auto children = drawingV->children();
+drawingView* DrawingLayers::latestDrawingView() const {
+    const auto children = vc_.drawingV->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (auto* v = qobject_cast<drawingView*>(*it)) return v;
     return nullptr;
@@ -143,48 +144,49 @@ drawingView* mainAnalyzerVC::latestDrawingView() const {
 
 // ---- where drawings go ------------------------------------------------------------------------------
 
-void mainAnalyzerVC::setDrawingArea(const Frame& frame) {
-    setFrame(drawingV, frame);
-    if (fakedrawing) fakedrawing->setGeometry(drawingV->geometry());
+void DrawingLayers::setDrawingArea(const Frame& frame) {
+    vc_.setFrame(vc_.drawingV, frame);
+    if (vc_.fakedrawing) vc_.fakedrawing->setGeometry(vc_.drawingV->geometry());
 }
 
-void mainAnalyzerVC::placeDrawingArea() {
-    if (state_.isfullview) return;  // the full view draws over the whole video
-    const PlayerFrames home = homePlayerFrames();
+void DrawingLayers::placeDrawingArea() {
+    if (vc_.state().isfullview) return;  // the full view draws over the whole video
+    const PlayerFrames home = vc_.homePlayerFrames();
     const Frame main = home.main;
-    if (!state_.iscomparing || compPV->isHidden()) return setDrawingArea(main);
+    if (!vc_.state().iscomparing || vc_.compPV->isHidden()) return setDrawingArea(main);
     const Frame comp = home.comparison;
     const double x = std::min(main.x, comp.x), y = std::min(main.y, comp.y);
     setDrawingArea({x, y, std::max(main.maxX(), comp.maxX()) - x, std::max(main.maxY(), comp.maxY()) - y});
 }
 
-const QWidget* mainAnalyzerVC::playerAt(QPointF containerPoint) const {
-    if (!state_.iscomparing || compPV->isHidden() || state_.isfullview) return mainPV;
+const QWidget* DrawingLayers::playerAt(QPointF containerPoint) const {
+    if (!vc_.state().iscomparing || vc_.compPV->isHidden() || vc_.state().isfullview) return vc_.mainPV;
     // The second player lies above the main one where they meet.
-    const QPointF inParent =
-        drawingV->geometry().topLeft() + QPointF(containerPoint.x(), drawingV->height() - containerPoint.y());
-    return QRectF(compPV->geometry()).contains(inParent) ? static_cast<const QWidget*>(compPV) : mainPV;
+    const QPointF inParent = vc_.drawingV->geometry().topLeft() +
+                             QPointF(containerPoint.x(), vc_.drawingV->height() - containerPoint.y());
+    return QRectF(vc_.compPV->geometry()).contains(inParent) ? static_cast<const QWidget*>(vc_.compPV)
+                                                             : vc_.mainPV;
 }
 
-QPointF mainAnalyzerVC::pointOnLayer(const drawingView* layer, QPointF containerPoint) const {
+QPointF DrawingLayers::pointOnLayer(const drawingView* layer, QPointF containerPoint) const {
     if (!layer) return containerPoint;
-    const double bottom = drawingV->height() - (layer->y() + layer->height());
+    const double bottom = vc_.drawingV->height() - (layer->y() + layer->height());
     return {containerPoint.x() - layer->x(), containerPoint.y() - bottom};
 }
 
-drawingView* mainAnalyzerVC::addDrawingView(int anglePhase, const QWidget* player) {
-    auto* v = new drawingView(drawingV);
-    if (!player) player = mainPV;
+drawingView* DrawingLayers::addDrawingView(int anglePhase, const QWidget* player) {
+    auto* v = new drawingView(vc_.drawingV);
+    if (!player) player = vc_.mainPV;
     // Alone, the main player is the container; in a comparison each player has its place in it.
-    const bool wholeArea =
-        player == mainPV && (!state_.iscomparing || compPV->isHidden() || state_.isfullview);
+    const bool wholeArea = player == vc_.mainPV &&
+                           (!vc_.state().iscomparing || vc_.compPV->isHidden() || vc_.state().isfullview);
     v->setGeometry(
-        wholeArea ? drawingV->rect()
-                  : QRect(player->geometry().topLeft() - drawingV->geometry().topLeft(), player->size()));
-    v->color = state_.currentDrawingColor;
+        wholeArea ? vc_.drawingV->rect()
+                  : QRect(player->geometry().topLeft() - vc_.drawingV->geometry().topLeft(), player->size()));
+    v->color = vc_.state().currentDrawingColor;
     // The origin of the player the layer covers, in the screen's bottom-left coordinates.
-    const Frame area = frameOf(drawingV);
-    v->correctionPoint = QPointF(area.x + v->x(), area.y + drawingV->height() - (v->y() + v->height()));
+    const Frame area = vc_.frameOf(vc_.drawingV);
+    v->correctionPoint = QPointF(area.x + v->x(), area.y + vc_.drawingV->height() - (v->y() + v->height()));
     v->anglePhase = anglePhase;
     v->show();
     v->raise();
@@ -193,39 +195,39 @@ drawingView* mainAnalyzerVC::addDrawingView(int anglePhase, const QWidget* playe
     return v;
 }
 
-void mainAnalyzerVC::selectDrawingTool(QPushButton* sender) {
-    for (QPushButton* b : drawingbuttons) b->setStyleSheet(QString());
+void DrawingLayers::selectDrawingTool(QPushButton* sender) {
+    for (QPushButton* b : vc_.drawingbuttons) b->setStyleSheet(QString());
     drawingView* v = addDrawingView();
-    const int tag = buttonTag(sender);
-    if (state_.drawingStyle != tag) {
+    const int tag = vc_.buttonTag(sender);
+    if (vc_.state().drawingStyle != tag) {
         sender->setStyleSheet(
             QStringLiteral("QPushButton { background-color: rgb(255, 240, 100); border-radius: 10px; }"));
-        state_.drawingStyle = tag;
+        vc_.state().drawingStyle = tag;
         if (tag != 0) v->drawingstyle = tag;
         v->isFreePath = tag == 0;
         v->isStraightLine = tag == 1;
         v->isAngle = tag == 2;
         v->isArrow = tag == 3;
     } else {
-        state_.drawingStyle = -1;
+        vc_.state().drawingStyle = -1;
     }
 }
 
-void mainAnalyzerVC::choosecolorA(const QColor& colour) {
+void DrawingLayers::choosecolorA(const QColor& colour) {
     if (!colour.isValid()) return;
-    state_.currentDrawingColor = colour;
+    vc_.state().currentDrawingColor = colour;
     paintWell(drawingColorWell, colour);
 }
 
-void mainAnalyzerVC::resetDrawingViews() {
-    qDeleteAll(drawingV->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+void DrawingLayers::resetDrawingViews() {
+    qDeleteAll(vc_.drawingV->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     addDrawingView();
 }
 
-void mainAnalyzerVC::undoredoA(int tag) {
+void DrawingLayers::undoredoA(int tag) {
     // Undo takes the latest shape away, redo puts it back; a new shape ends the redo list.
     if (tag == 0) {
-        const auto children = drawingV->children();
+        const auto children = vc_.drawingV->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             auto* v = qobject_cast<drawingView*>(*it);
             if (!v || (v->layers().empty() && !v->angleLabel())) continue;
@@ -237,7 +239,7 @@ void mainAnalyzerVC::undoredoA(int tag) {
         QWidget* v = shelved.back();
         // Back under the empty layer the next stroke draws into.
         drawingView* latest = latestDrawingView();
-        v->setParent(drawingV);
+        v->setParent(vc_.drawingV);
         if (latest && latest->layers().empty()) v->stackUnder(latest);
         v->show();
     }
@@ -245,13 +247,13 @@ void mainAnalyzerVC::undoredoA(int tag) {
 
 // ---- strokes ---------------------------------------------------------------------------------------
 
-void mainAnalyzerVC::startDrawingTimer() {
-    if (drawingV->isHidden() || drawingTimer.isActive()) return;
-    drawingTimer.start();
+void DrawingLayers::startDrawingTimer() {
+    if (vc_.drawingV->isHidden() || vc_.drawingTimer.isActive()) return;
+    vc_.drawingTimer.start();
 }
 
-void mainAnalyzerVC::drawStep(drawingView* layer) {
-    AnalyzerState& st = state_;
+void DrawingLayers::drawStep(drawingView* layer) {
+    AnalyzerState& st = vc_.state();
     if (!layer || !st.endpoint) return;
     const QPointF end = *st.endpoint;
     switch (st.drawingStyle) {
@@ -284,8 +286,8 @@ void mainAnalyzerVC::drawStep(drawingView* layer) {
     }
 }
 
-void mainAnalyzerVC::drawingTimerTick() {
-    AnalyzerState& st = state_;
+void DrawingLayers::drawingTimerTick() {
+    AnalyzerState& st = vc_.state();
     const QPointF pointer = drawingPointer_;
     if (!st.endpoint) {
         // A stroke gets a layer of its own over the player it starts on; an angle's second leg
@@ -317,23 +319,23 @@ void mainAnalyzerVC::drawingTimerTick() {
     drawStep(latestDrawingView());
 }
 
-void mainAnalyzerVC::handleDrawingDrag(QPointF windowPos) {
-    AnalyzerState& st = state_;
+void DrawingLayers::handleDrawingDrag(QPointF windowPos) {
+    AnalyzerState& st = vc_.state();
     st.previousPoint = st.endpoint ? st.endpoint : st.startpoint;
-    const QPointF local = drawingV->mapFrom(this, windowPos);
-    st.endpoint = pointOnLayer(latestDrawingView(), QPointF(local.x(), drawingV->height() - local.y()));
+    const QPointF local = vc_.drawingV->mapFrom(&vc_, windowPos);
+    st.endpoint = pointOnLayer(latestDrawingView(), QPointF(local.x(), vc_.drawingV->height() - local.y()));
     drawStep(latestDrawingView());
 }
 
-void mainAnalyzerVC::handleDrawingMouseUp() {
+void DrawingLayers::handleDrawingMouseUp() {
     log("Mouse up 1");
     finishStroke();
 }
 
-void mainAnalyzerVC::finishStroke() {
-    AnalyzerState& st = state_;
-    drawingTimer.stop();
-    if (drawingV->isHidden()) {
+void DrawingLayers::finishStroke() {
+    AnalyzerState& st = vc_.state();
+    vc_.drawingTimer.stop();
+    if (vc_.drawingV->isHidden()) {
         st.endpoint.reset();
         return;
     }
@@ -349,23 +351,12 @@ void mainAnalyzerVC::finishStroke() {
     st.endpoint.reset();
 }
 
-void mainAnalyzerVC::mouseMoveEvent(QMouseEvent* event) {
-    // Drags that reach the screen draw (a press on the container is the container's own).
-    if (event->buttons() & Qt::LeftButton) handleDrawingDrag(event->position());
-    ViewControllerBase::mouseMoveEvent(event);
-}
-
-void mainAnalyzerVC::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) handleDrawingMouseUp();
-    ViewControllerBase::mouseReleaseEvent(event);
-}
-
-void mainAnalyzerVC::renderDrawingLayer(QPainter& painter, const QRectF& target) const {
-    if (drawingV->width() <= 0 || drawingV->height() <= 0) return;
+void DrawingLayers::renderDrawingLayer(QPainter& painter, const QRectF& target) const {
+    if (vc_.drawingV->width() <= 0 || vc_.drawingV->height() <= 0) return;
     painter.save();
     painter.translate(target.topLeft());
-    painter.scale(target.width() / drawingV->width(), target.height() / drawingV->height());
-    drawingV->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.scale(target.width() / vc_.drawingV->width(), target.height() / vc_.drawingV->height());
+    vc_.drawingV->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.restore();
 }
 
