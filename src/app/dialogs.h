@@ -4,6 +4,9 @@
 // answers from a script, so no test ever blocks on a modal dialog.
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,6 +53,21 @@ struct PasswordRequest {
     QString keepLabel;        // the check box that offers to keep it; empty: none offered
 };
 
+// A long task the user started, shown with its progress and a Cancel button until the task
+// drops the window it was given.
+struct ProgressRequest {
+    QString message;               // what is under way ("Downloading the installer")
+    QString informativeText;       // what it works on, may be empty
+    std::function<void()> cancel;  // called once, from the main thread, when Cancel is pressed
+};
+
+class ProgressWindow {
+public:
+    virtual ~ProgressWindow() = default;
+    // `total` < 0: not known, the bar shows that work goes on.
+    virtual void setProgress(qint64 done, qint64 total) = 0;
+};
+
 struct PasswordAnswer {
     QString password;
     bool keep = false;  // the check box was ticked
@@ -65,6 +83,8 @@ public:
     virtual std::optional<QString> savePanel(const SavePanelRequest& request) = 0;
     // Nothing when the user cancelled (or the service cannot ask).
     virtual std::optional<PasswordAnswer> askPassword(const PasswordRequest&) { return std::nullopt; }
+    // Shows a task's progress with Cancel; none when the service shows no windows.
+    virtual std::unique_ptr<ProgressWindow> showProgress(const ProgressRequest&) { return nullptr; }
 
     // The common one-button message.
     void message(const QString& text, const QString& informative = {}) {

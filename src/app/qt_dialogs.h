@@ -16,6 +16,7 @@ public:
     std::optional<QStringList> openPanel(const OpenPanelRequest& request) override;
     std::optional<QString> savePanel(const SavePanelRequest& request) override;
     std::optional<PasswordAnswer> askPassword(const PasswordRequest& request) override;
+    std::unique_ptr<ProgressWindow> showProgress(const ProgressRequest& request) override;
 };
 
 }  // namespace gt

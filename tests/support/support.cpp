@@ -90,6 +90,26 @@ std::optional<PasswordAnswer> ScriptedDialogs::askPassword(const PasswordRequest
     return answer;
 }
 
+std::unique_ptr<ProgressWindow> ScriptedDialogs::showProgress(const ProgressRequest& request) {
+    // Shows nothing; keeps what a window would show for the test to read.
+    class Recorded final : public ProgressWindow {
+    public:
+        Recorded(std::shared_ptr<bool> open, std::shared_ptr<std::pair<qint64, qint64>> progress)
+            : open_(std::move(open)), progress_(std::move(progress)) {
+            *open_ = true;
+        }
+        ~Recorded() override { *open_ = false; }
+        void setProgress(qint64 done, qint64 total) override { *progress_ = {done, total}; }
+
+    private:
+        std::shared_ptr<bool> open_;
+        std::shared_ptr<std::pair<qint64, qint64>> progress_;
+    };
+    progressRequests.push_back(request);
+    *progress_ = {0, 0};
+    return std::make_unique<Recorded>(progressOpen_, progress_);
+}
+
 std::optional<QString> ScriptedDialogs::savePanel(const SavePanelRequest& request) {
     savePanels.push_back(request);
     if (saveAnswers.empty()) return std::nullopt;

@@ -1,9 +1,11 @@
 #include "app/update/update_checker.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryFile>
@@ -141,21 +143,44 @@ void UpdateChecker::downloadInstaller(const VersionNumber& newest) {
     QNetworkReply* reply = http::send(*network_, QNetworkRequest(url), http::transferTimes().installer);
     // The body is held no further ahead of its file than this, however fast the network.
     reply->setReadBufferSize(qint64{16} << 20);
-    new InstallerDownload(reply, partial, freeBytes,
-                          [this, partial, destination](QNetworkReply* done, const InstallerBody& body) {
-                              done->deleteLater();
-                              const QString partialPath = partial->fileName();
-                              saveDownloadedInstaller(done, body, partialPath, destination);
-                              // A moved partial file is gone already; any other is removed now.
-                              partial->setAutoRemove(false);
-                              if (QFile::exists(partialPath)) QFile::remove(partialPath);
-                              emit downloadFinished();
-                          });
+    // The coach asked for this download: its progress stays in view with Cancel until it ends.
+    auto cancelled = std::make_shared<bool>(false);
+    auto progress = std::make_shared<std::unique_ptr<ProgressWindow>>();
+    const QPointer<QNetworkReply> running(reply);
+    *progress =
+        appState().dialogs().showProgress({QString::fromUtf8(updatetext::downloadingMessage),
+                                           QDir::toNativeSeparators(destination), [running, cancelled] {
+                                               *cancelled = true;
+                                               if (running) running->abort();
+                                           }});
+    connect(reply, &QNetworkReply::downloadProgress, this, [progress](qint64 received, qint64 total) {
+        if (*progress) (*progress)->setProgress(received, total);
+    });
+    new InstallerDownload(
+        reply, partial, freeBytes,
+        [this, partial, destination, cancelled, progress](QNetworkReply* done, const InstallerBody& body) {
+            done->deleteLater();
+            progress->reset();
+            const QString partialPath = partial->fileName();
+            saveDownloadedInstaller(done, body, partialPath, destination, *cancelled);
+            // A moved partial file is gone already; any other is removed now.
+            partial->setAutoRemove(false);
+            if (QFile::exists(partialPath)) QFile::remove(partialPath);
+            emit downloadFinished();
+        });
 }
 
 void UpdateChecker::saveDownloadedInstaller(QNetworkReply* reply, const InstallerBody& body,
-                                            const QString& partialPath, const QString& destination) {
+                                            const QString& partialPath, const QString& destination,
+                                            bool cancelled) {
     Dialogs& dialogs = appState().dialogs();
+    if (cancelled) {
+        log(QStringLiteral("Update check: the installer download was cancelled"));
+        dialogs.message(QString::fromUtf8(updatetext::cancelledMessage),
+                        QStringLiteral("Nothing was kept in %1.")
+                            .arg(QDir::toNativeSeparators(QFileInfo(destination).absolutePath())));
+        return;
+    }
     auto fail = [&dialogs](const QString& description) {
         log(description);
         dialogs.message(QString::fromUtf8(updatetext::failedMessage),

@@ -53,7 +53,7 @@ private:
     void showUpdateAlert(bool outOfDate, const VersionNumber& newest, bool reportIfCurrent);
     void downloadInstaller(const VersionNumber& newest);
     void saveDownloadedInstaller(QNetworkReply* reply, const InstallerBody& body, const QString& partialPath,
-                                 const QString& destination);
+                                 const QString& destination, bool cancelled);
     std::unique_ptr<Preferences> openPreferences() const;
     VersionNumber runningVersion() const;
 

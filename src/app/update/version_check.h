@@ -53,6 +53,8 @@ inline constexpr char downloadedInformative[] =
 inline constexpr char failedMessage[] = "Ups!";
 inline constexpr char failedInformative[] =
     "There was an error downloading the installer. Try again or download it from our website.\n\nError: ";
+inline constexpr char downloadingMessage[] = "Downloading the installer";
+inline constexpr char cancelledMessage[] = "The installer download was cancelled.";
 inline constexpr char incompatibleMessage[] = "Careful!";
 inline constexpr char incompatibleInformative[] =
     "The imported file is not compatible. Be sure you have the latest GK version.";

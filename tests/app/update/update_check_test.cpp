@@ -376,6 +376,29 @@ TEST_F(UpdateCheck, ServersThatDripPassTheirDeadlines) {
     EXPECT_TRUE(QDir(qdir() + "/Downloads").entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// The download the coach asked for shows its progress; Cancel stops it, keeps nothing and says so.
+TEST_F(UpdateCheck, TheInstallerDownloadShowsItsProgressAndCancelKeepsNothing) {
+    replyWith(200, newer);
+    server.setReply("/todownload/gk2023_2p0_installer_X86.dmg.zip", gt::test::dripping(zipArchive(100000)));
+    QSignalSpy downloaded(checker.get(), &gt::UpdateChecker::downloadFinished);
+    dialogs->answerAlert(0);
+    check(false);
+    ASSERT_EQ(dialogs->progressRequests.size(), 1u);
+    EXPECT_EQ(dialogs->progressRequests[0].message, "Downloading the installer");
+    EXPECT_TRUE(dialogs->progressRequests[0].informativeText.endsWith("gk2023_2p0_installer_X86.dmg.zip"));
+    ASSERT_TRUE(dialogs->progressShown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->lastProgress().first > 0; }, gt::test::hangMs));
+    EXPECT_EQ(dialogs->lastProgress().second, 100000 + 22);  // the announced length
+    dialogs->pressCancel();
+    ASSERT_TRUE(downloaded.count() > 0 || downloaded.wait(gt::test::hangMs));
+    EXPECT_FALSE(dialogs->progressShown());
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[1].message, "The installer download was cancelled.");
+    EXPECT_EQ(dialogs->alerts[1].informativeText,
+              "Nothing was kept in " + QDir::toNativeSeparators(qdir() + "/Downloads") + ".");
+    EXPECT_TRUE(QDir(qdir() + "/Downloads").entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST_F(UpdateCheck, ProcessorThatFormsNoAddressDownloadsNothing) {
     processor = "error in CPU type";
     replyWith(200, newer);
