@@ -153,6 +153,22 @@ void Player::clearForOpen() {
     asset_.reset();
 }
 
+void Player::clear() {
+    clearForOpen();
+    releaseWorker();
+    emit frameChanged();
+}
+
+void Player::releaseWorker() {
+    if (!thread_) return;
+    thread_->quit();
+    thread_->wait();
+    delete worker_;
+    delete thread_;
+    worker_ = nullptr;
+    thread_ = nullptr;
+}
+
 FrameReader::Options Player::readerOptions() const {
     FrameReader::Options options;
     options.budget = budget_;
@@ -180,7 +196,7 @@ void Player::openInBackground(const QString& path) {
                     if (!self || self->token_ != token) return;
                     self->opening_ = false;
                     if (auto adopted = self->adoptReader(std::move(*reader), path, {}, {}); !adopted) {
-                        emit self->openFailed(QString::fromStdString(adopted.error().message()));
+                        emit self->openFailed(path, QString::fromStdString(adopted.error().reason));
                         emit self->settled();
                         return;
                     }
@@ -215,12 +231,7 @@ MediaResult<void> Player::adoptReader(MediaResult<std::unique_ptr<FrameReader>> 
         asset_->duration = end - begin;
         asset_->frameCountHint = 0;
     }
-    if (thread_) {
-        thread_->quit();
-        thread_->wait();
-        delete worker_;
-        delete thread_;
-    }
+    releaseWorker();
     if (servedFirst_) (*reader)->setServedFirst(true);
     thread_ = new QThread(this);
     worker_ = new PlayerWorker(std::move(*reader), stretchStart_, stretchEnd_, &stepsServedAhead_);

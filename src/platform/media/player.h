@@ -54,15 +54,18 @@ public:
     // The reader's idle decoders let their pictures go (FrameReader::restIdleDecoders).
     void restIdleDecoders();
 
-    // Opens a video and shows its first frame. On failure the player holds no item and shows
-    // nothing; the error says why.
+    // Opens a video and shows its first frame, on the calling thread. On failure the player holds
+    // no item and shows nothing; the error says why.
     MediaResult<void> open(const QString& path);
     // Opens a video as open(path) does, the file read on a thread of its own: the caller goes on
-    // at once (isBusy() meanwhile), and opened() or openFailed() follows. An open asked later,
-    // of either kind, supersedes it.
+    // at once (isBusy() meanwhile), and opened() or openFailed() follows. An open asked later, or
+    // clear(), supersedes it. Screens open their videos this way only: a 4K file takes a few
+    // hundred milliseconds to read, which the window would otherwise stand still for.
     void openInBackground(const QString& path);
     // True from openInBackground until its opened() or openFailed().
     bool isOpening() const { return opening_; }
+    // Lets the item go and shows nothing (an open under way is superseded).
+    void clear();
     // Opens the one segment of a composition's one track as a video of its own: time 0 is the
     // segment's start in its source, its duration the segment's, and the end of the item its
     // end. The asset's facts (metadata included) are the source's, with that duration. Any other
@@ -123,10 +126,10 @@ signals:
     void seekFinished(gt::media::MediaTime time);  // the frame of a seek or a step is shown
     void didPlayToEnd();
     void rateChanged(double rate);
-    void failed(QString message);      // a frame could not be decoded
-    void settled();                    // every request asked of it is done (isBusy() is false)
-    void opened();                     // the video of openInBackground is open; its first frame follows
-    void openFailed(QString message);  // the video of openInBackground could not be opened
+    void failed(QString message);  // a frame could not be decoded
+    void settled();                // every request asked of it is done (isBusy() is false)
+    void opened();                 // the video of openInBackground is open; its first frame follows
+    void openFailed(QString path, QString reason);  // the video of openInBackground could not be opened
 
 private:
     enum class Op { At, Next, Previous, PlayTo };
@@ -148,6 +151,8 @@ private:
     // superseded.
     void clearForOpen();
     FrameReader::Options readerOptions() const;
+    // Ends the worker's thread and lets its reader go.
+    void releaseWorker();
     // Plays what FrameReader::open gave (or, for an error, holds no item).
     MediaResult<void> adoptReader(MediaResult<std::unique_ptr<FrameReader>> reader, const QString& path,
                                   MediaTime start, MediaTime length);

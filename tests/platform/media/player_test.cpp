@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <algorithm>
 #include <chrono>
 
@@ -125,6 +127,61 @@ TEST(Player, PlaysToTheEndAndTellsItsObservers) {
     player.seek(MediaTime::zero());
     ASSERT_TRUE(settle(player));
     EXPECT_EQ(seen.size(), before);
+}
+
+namespace {
+
+// Every background open asked so far has ended and its answer reached the player's thread.
+void finishBackgroundOpens() {
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// A screen's open: the file is read off the calling thread, the player answers with opened() or
+// openFailed(), and only the last open asked (or a clear) counts.
+TEST(Player, OpensInTheBackgroundAndOnlyTheLastAskCounts) {
+    Player player;
+    QSignalSpy opened(&player, &Player::opened);
+    QSignalSpy failed(&player, &Player::openFailed);
+
+    player.openInBackground(clips::audioOnlyFile());
+    EXPECT_TRUE(player.isOpening());
+    EXPECT_TRUE(player.isBusy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 1; }, gt::test::hangMs));
+    EXPECT_EQ(failed.front().at(0).toString(), clips::audioOnlyFile());
+    EXPECT_FALSE(failed.front().at(1).toString().isEmpty());  // the reason
+    EXPECT_FALSE(player.hasItem());
+    EXPECT_FALSE(player.isOpening());
+    EXPECT_FALSE(player.isBusy());
+    EXPECT_EQ(opened.count(), 0);
+
+    // A second open supersedes the first, which reads on but is let go when it ends.
+    failed.clear();
+    player.openInBackground(QStringLiteral("/no/such/clip.mov"));
+    player.openInBackground(clips::standardClip());
+    ASSERT_TRUE(opened.wait(gt::test::hangMs));
+    finishBackgroundOpens();
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(player.path(), clips::standardClip());
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(shownNumber(player), 0);
+
+    // A clear lets the shown video go, and supersedes an open under way.
+    player.clear();
+    EXPECT_FALSE(player.hasItem());
+    EXPECT_TRUE(player.currentFrame().image.isNull());
+    opened.clear();
+    player.openInBackground(clips::standardClip());
+    player.clear();
+    finishBackgroundOpens();
+    EXPECT_EQ(opened.count(), 0);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_FALSE(player.hasItem());
+    EXPECT_FALSE(player.isBusy());
+    EXPECT_TRUE(player.currentFrame().image.isNull());
 }
 
 TEST(Player, AnUnreadableFileLeavesThePlayerEmpty) {
