@@ -46,8 +46,10 @@ public:
     std::array<StepperField*, 4> steppers() const;
 
     // ---- video and recording (smartBMCreatorVC_loading.cpp)
+    // Opens the video off the screen's thread: takeOpenedVideo or tellVideoNotOpened follows.
     void openVideo();
-    bool openVideoFile(const QString& path);
+    void takeOpenedVideo();
+    void tellVideoNotOpened(const QString& path, const QString& reason);
     void importRecording();
     // Reads the file on the thread pool; the result is applied on this screen's thread.
     void importRecordingFile(const QString& path);

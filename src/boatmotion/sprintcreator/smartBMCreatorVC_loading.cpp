@@ -17,17 +17,15 @@ void smartBMCreatorVC::openVideo() {
     request.extensions = {QStringLiteral("mov"), QStringLiteral("MOV")};
     const auto chosen = appState().dialogs().openPanel(request);
     if (!chosen || chosen->isEmpty()) return;
-    openVideoFile(chosen->front());
+    bmPlayerV->open(chosen->front());
 }
 
-bool smartBMCreatorVC::openVideoFile(const QString& path) {
-    auto opened = bmPlayerV->open(path);
-    if (!opened) {
-        appState().dialogs().message(QStringLiteral("The video could not be opened."),
-                                     QFileInfo(path).fileName() + QStringLiteral(": ") +
-                                         QString::fromStdString(opened.error().reason));
-        return false;
-    }
+void smartBMCreatorVC::tellVideoNotOpened(const QString& path, const QString& reason) {
+    appState().dialogs().message(QStringLiteral("The video could not be opened."),
+                                 QFileInfo(path).fileName() + QStringLiteral(": ") + reason);
+}
+
+void smartBMCreatorVC::takeOpenedVideo() {
     // The video's recording start (a video without one keeps the start there was).
     if (const auto start = bmPlayerV->start()) {
         log("I have it!");
@@ -36,7 +34,6 @@ bool smartBMCreatorVC::openVideoFile(const QString& path) {
                 .toString(Qt::ISODateWithMs)
                 .toStdString());
     }
-    return true;
 }
 
 void smartBMCreatorVC::followPlayingVideo() {

@@ -98,6 +98,8 @@ smartBMCreatorVC::smartBMCreatorVC(QWidget* parent) : ViewControllerBase(parent)
     setUpSettings();
 
     connect(bmPlayerV, &VideoFollower::tick, this, &smartBMCreatorVC::followPlayingVideo);
+    connect(bmPlayerV, &VideoFollower::videoOpened, this, &smartBMCreatorVC::takeOpenedVideo);
+    connect(bmPlayerV, &VideoFollower::openFailed, this, &smartBMCreatorVC::tellVideoNotOpened);
     connect(controlSlider, &QSlider::valueChanged, this, [this](int value) {
         // Only the coach's moves reach here: the screen sets the slider with its signals blocked.
         sliderValue_ = static_cast<double>(static_cast<float>(value / 100.0));

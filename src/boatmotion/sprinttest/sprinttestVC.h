@@ -41,7 +41,11 @@ public:
     // --- set-up (sprinttestVC_setup.cpp) ---
     // The names of the bundled list, one a line; "not good" on the console when it is missing.
     void fillAthleteNames(const QString& resource = QStringLiteral(":/sprinttest/ranking.csv"));
+    // Asks for the video and opens it off the screen's thread; once it is shown, asks for the
+    // recording (takeVideoAndAskForRecording), or says why it did not open.
     void importVideoAndRecording();
+    void takeVideoAndAskForRecording();
+    void tellVideoNotOpened(const QString& path, const QString& reason);
     // Takes a recording's samples (the load's end); rebuilds the chart columns.
     void takeRecording(std::vector<boatmotiondata> samples);
     bool isLoadingRecording() const { return loadingRecording_; }
@@ -92,6 +96,7 @@ private:
 
     MotionSeries columns_;  // recording time (from startdate) and "y acce"
     bool loadingRecording_ = false;
+    bool followingBeforeOpen_ = false;  // whether the redraw timer ran when the video was asked for
 };
 
 }  // namespace gt::boatmotion

@@ -80,6 +80,8 @@ sprinttestVC::sprinttestVC(QWidget* parent) : ViewControllerBase(parent) {
     hintL->setStyleSheet(QStringLiteral("color: gray"));
 
     connect(sprinttestP, &VideoFollower::tick, this, &sprinttestVC::redrawRecordingChart);
+    connect(sprinttestP, &VideoFollower::videoOpened, this, &sprinttestVC::takeVideoAndAskForRecording);
+    connect(sprinttestP, &VideoFollower::openFailed, this, &sprinttestVC::tellVideoNotOpened);
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
     fillAthleteNames();
     layOut();
@@ -136,16 +138,17 @@ void sprinttestVC::importVideoAndRecording() {
                         QStringLiteral("mp4"), QStringLiteral("mpg"), QStringLiteral("MPG")};
     const auto chosenVideo = appState().dialogs().openPanel(video);
     if (!chosenVideo || chosenVideo->isEmpty()) return;
-    const QString videoPath = chosenVideo->front();
-    const bool following = sprinttestP->isFollowing();
-    auto opened = sprinttestP->open(videoPath);
-    if (!opened) {
-        appState().dialogs().message(QStringLiteral("The video could not be opened."),
-                                     QFileInfo(videoPath).fileName() + QStringLiteral(": ") +
-                                         QString::fromStdString(opened.error().reason));
-        return;
-    }
-    if (!following) sprinttestP->stop();  // the redraw timer starts with the first recording
+    followingBeforeOpen_ = sprinttestP->isFollowing();
+    sprinttestP->open(chosenVideo->front());
+}
+
+void sprinttestVC::tellVideoNotOpened(const QString& path, const QString& reason) {
+    appState().dialogs().message(QStringLiteral("The video could not be opened."),
+                                 QFileInfo(path).fileName() + QStringLiteral(": ") + reason);
+}
+
+void sprinttestVC::takeVideoAndAskForRecording() {
+    if (!followingBeforeOpen_) sprinttestP->stop();  // the redraw timer starts with the first recording
     if (const auto start = sprinttestP->start()) {
         startdate = *start - secondsFrom1970To2001;
         log("Start date " + QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(*start * 1000))

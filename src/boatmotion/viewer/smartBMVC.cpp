@@ -53,6 +53,8 @@ smartBMVC::smartBMVC(QWidget* parent) : ViewControllerBase(parent) {
     hintL->setStyleSheet(QStringLiteral("color: gray"));
 
     connect(bmPlayerV, &VideoFollower::tick, this, &smartBMVC::followVideo);
+    connect(bmPlayerV, &VideoFollower::videoOpened, this, &smartBMVC::takeOpenedVideo);
+    connect(bmPlayerV, &VideoFollower::openFailed, this, &smartBMVC::tellVideoNotOpened);
     connect(controlSlider, &QSlider::valueChanged, this, [this] {
         if (!bmPlayerV->hasVideo()) drawSessionChart();
     });
@@ -143,14 +145,15 @@ void smartBMVC::openSessionVideo() {
     request.extensions = {QStringLiteral("mov"), QStringLiteral("MOV")};
     const auto chosen = appState().dialogs().openPanel(request);
     if (!chosen || chosen->isEmpty()) return;
-    const QString path = chosen->front();
-    auto opened = bmPlayerV->open(path);
-    if (!opened) {
-        appState().dialogs().message(QStringLiteral("The video could not be opened."),
-                                     QFileInfo(path).fileName() + QStringLiteral(": ") +
-                                         QString::fromStdString(opened.error().reason));
-        return;
-    }
+    bmPlayerV->open(chosen->front());
+}
+
+void smartBMVC::tellVideoNotOpened(const QString& path, const QString& reason) {
+    appState().dialogs().message(QStringLiteral("The video could not be opened."),
+                                 QFileInfo(path).fileName() + QStringLiteral(": ") + reason);
+}
+
+void smartBMVC::takeOpenedVideo() {
     if (const auto start = bmPlayerV->start()) startdate = *start - secondsFrom1970To2001;
     drawSessionChart();
 }

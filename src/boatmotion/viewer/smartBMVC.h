@@ -27,7 +27,10 @@ public:
 
     void viewDidLoad() override;
 
+    // Opens the video off the screen's thread: takeOpenedVideo or tellVideoNotOpened follows.
     void openSessionVideo();
+    void takeOpenedVideo();
+    void tellVideoNotOpened(const QString& path, const QString& reason);
     // A file chosen: true when its session replaced the one shown.
     void importTestSession();
     bool importTestSessionFile(const QString& path);

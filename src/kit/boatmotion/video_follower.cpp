@@ -47,21 +47,26 @@ media::PlayerControls* VideoFollower::controls() const {
     return panel_->controls();
 }
 
-media::MediaResult<void> VideoFollower::open(const QString& path) {
-    // A new player, so a video that fails to open leaves the one shown as it was.
+void VideoFollower::open(const QString& path) {
+    // A player of its own, so a video that fails to open leaves the one shown as it was.
+    delete next_;  // superseded: its answer never comes
     auto* next = new media::Player(this);
-    auto opened = next->open(path);
-    if (!opened) {
-        delete next;
-        return opened;
-    }
-    panel_->setPlayer(next);
-    delete player_;
-    player_ = next;
-    if (const auto start = player_->recordingStart()) start_ = start->secondsSince1970;
-    startFollowing();
-    emit videoOpened(path);
-    return opened;
+    next_ = next;
+    connect(next, &media::Player::opened, this, [this, next, path] {
+        next_ = nullptr;
+        panel_->setPlayer(next);
+        delete player_;
+        player_ = next;
+        if (const auto start = player_->recordingStart()) start_ = start->secondsSince1970;
+        startFollowing();
+        emit videoOpened(path);
+    });
+    connect(next, &media::Player::openFailed, this, [this, next](const QString& path, const QString& reason) {
+        next_ = nullptr;
+        next->deleteLater();  // it is still answering
+        emit openFailed(path, reason);
+    });
+    next->openInBackground(path);
 }
 
 bool VideoFollower::hasVideo() const {

@@ -2,8 +2,9 @@
 // The video a boat-motion screen follows: a player in a view with the shared controls and a
 // full-screen toggle, and the one 0.05 s timer that keeps the screen's chart on the video.
 //
-// - open() replaces the video (one that fails to open leaves the shown one). The recording start is the
-// video's recordingStart()
+// - open() replaces the video, read off the window's thread: the shown one stays until the new one
+//   is open (videoOpened), or for good when it fails to open (openFailed, with the reason). A
+//   later open supersedes one under way. The recording start is the video's recordingStart()
 //   (the one rule of every screen); a video without one keeps the previous start.
 // - The timer is started once: by the first video opened, or when the screen asks
 //   (startFollowing). Opening another video never starts a second one. It stops when the
@@ -13,8 +14,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <optional>
-
-#include "platform/media/media_error.h"
 
 class QToolButton;
 
@@ -36,7 +35,9 @@ public:
     explicit VideoFollower(QWidget* parent, QWidget* screen = nullptr);
     ~VideoFollower() override;
 
-    media::MediaResult<void> open(const QString& path);
+    void open(const QString& path);
+    // True from open() until its videoOpened or openFailed.
+    bool isOpening() const { return next_ != nullptr; }
     bool hasVideo() const;
     QString path() const;
     // The player's current time in seconds; nothing without a video.
@@ -62,13 +63,15 @@ public:
 
 signals:
     void tick();
-    void videoOpened(const QString& path);
+    void videoOpened(const QString& path);  // shown, its first frame following
+    void openFailed(const QString& path, const QString& reason);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     media::Player* player_ = nullptr;
+    media::Player* next_ = nullptr;  // opening, to replace player_
     media::PlayerPanel* panel_ = nullptr;
     QToolButton* fullScreenB_ = nullptr;
     QPointer<QWidget> screen_;

@@ -55,6 +55,8 @@ eighttestVC::eighttestVC(QWidget* parent) : ViewControllerBase(parent) {
     for (const SensorSeries& s : sensorSeries()) values << QString::fromLatin1(s.key);
     buildLayout();
     connect(eightplayer, &boatmotion::VideoFollower::tick, this, &eighttestVC::timerAction);
+    connect(eightplayer, &boatmotion::VideoFollower::videoOpened, this, &eighttestVC::showPendingSplit);
+    connect(eightplayer, &boatmotion::VideoFollower::openFailed, this, &eighttestVC::tellVideoNotOpened);
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
 }
 

@@ -59,7 +59,11 @@ public:
     // ---- Playback (eighttestVC_playback.cpp) ----
     bool handleKey(QKeyEvent* event);
     void chooseAthlete(int step);  // -1 Up, +1 Down
+    // Shows the chosen run's video at the split: read off the screen's thread when it is not the
+    // one shown (showPendingSplit or tellVideoNotOpened follows), else sought at once.
     void loadVideoAtSplit(int split);
+    void showPendingSplit();
+    void tellVideoNotOpened(const QString& path, const QString& reason);
     CMTime videoTimeForSplit(int split) const;
     void togglePlayback();
     void timerAction();
@@ -93,6 +97,13 @@ public:
     std::vector<Datafor8Ref> alldata;
     std::optional<std::filesystem::path> folderpath;
     double startdate = 0;  // seconds since 2001: the loaded video's recording start
+    // The split to show once the video being opened is, and what to say beside it.
+    struct PendingVideo {
+        int split = 1;
+        QStringList problems;
+        QString videoName;
+    };
+    std::optional<PendingVideo> pendingVideo_;
     bool isimported = false;
     bool minfirst = false;
     QStringList values;

@@ -82,29 +82,45 @@ CMTime eighttestVC::videoTimeForSplit(int split) const {
 void eighttestVC::loadVideoAtSplit(int split) {
     const auto run = selectedRun();
     if (run && split <= totalsplits) {
-        QStringList problems;
+        PendingVideo pending{split, {}, QString::fromStdString(run->videoname)};
         // An empty chart and "-" cells say nothing by themselves: the coach is told why.
         if (run->date.empty())
-            problems << QStringLiteral("No boat-motion recording was found beside the archive (%1).")
-                            .arg(QFile::decodeName(boatMotionArchiveOf(run->videourl).filename().c_str()));
+            pending.problems << QStringLiteral("No boat-motion recording was found beside the archive (%1).")
+                                    .arg(QFile::decodeName(
+                                        boatMotionArchiveOf(run->videourl).filename().c_str()));
         const QString path = QFile::decodeName(run->videourl.c_str());
-        if (auto opened = eightplayer->open(path); !opened) {
-            // The follower keeps the video it had; the coach must see that it is not this run's.
-            log(run->videourl.string() + ": " + opened.error().reason);
-            problems.prepend(QStringLiteral("The video %1 could not be opened: %2")
-                                 .arg(QString::fromStdString(run->videoname),
-                                      QString::fromStdString(opened.error().reason)));
-            statusL->setText(problems.join(QLatin1Char('\n')));
-        } else {
-            statusL->setText(problems.join(QLatin1Char('\n')));
-            if (const auto start = eightplayer->start()) startdate = *start - secondsFrom1970To2001;
-            const CMTime t = videoTimeForSplit(split);
-            eightplayer->player()->seek(t.timescale > 0 ? media::MediaTime{t.value, t.timescale}
-                                                        : media::MediaTime::zero());
-            eightplayer->player()->pause();
-        }
+        pendingVideo_ = std::move(pending);
+        // The run's video is read off the screen's thread; the one shown already is only sought.
+        if (!eightplayer->isOpening() && eightplayer->hasVideo() && eightplayer->path() == path)
+            showPendingSplit();
+        else
+            eightplayer->open(path);
     }
     highlightSplitColumn(split);
+}
+
+void eighttestVC::showPendingSplit() {
+    if (!pendingVideo_) return;
+    const PendingVideo pending = std::move(*pendingVideo_);
+    pendingVideo_.reset();
+    statusL->setText(pending.problems.join(QLatin1Char('\n')));
+    if (const auto start = eightplayer->start()) startdate = *start - secondsFrom1970To2001;
+    const CMTime t = videoTimeForSplit(pending.split);
+    eightplayer->player()->seek(t.timescale > 0 ? media::MediaTime{t.value, t.timescale}
+                                                : media::MediaTime::zero());
+    eightplayer->player()->pause();
+    updateSensorChart();  // on the video's recording start, known only now
+}
+
+void eighttestVC::tellVideoNotOpened(const QString& path, const QString& reason) {
+    if (!pendingVideo_) return;
+    PendingVideo pending = std::move(*pendingVideo_);
+    pendingVideo_.reset();
+    // The follower keeps the video it had; the coach must see that it is not this run's.
+    log(path.toStdString() + ": " + reason.toStdString());
+    pending.problems.prepend(
+        QStringLiteral("The video %1 could not be opened: %2").arg(pending.videoName, reason));
+    statusL->setText(pending.problems.join(QLatin1Char('\n')));
 }
 
 void eighttestVC::togglePlayback() {

@@ -159,6 +159,8 @@ QWidget* viewerWithSprintTest(FillContext& c) {
     QTest::keyClick(screen, Qt::Key_I, Qt::ControlModifier);
     dialogs.answerOpenPanel({qpath(video)});
     QTest::keyClick(screen, Qt::Key_I);
+    // The video is read off the screen's thread.
+    if (!QTest::qWaitFor([&] { return !screen->bmPlayerV->isOpening(); }, gt::test::hangMs)) return nullptr;
     for (int i = 0; i < 4; ++i) screen->chartOptionsV->cycle(i);  // every series drawn
     EXPECT_EQ(screen->curBMdata.size(), records.size()) << "the sprint test's records did not arrive";
     EXPECT_EQ(screen->cursprintdata.size(), sprint.size()) << "the sprint's samples did not arrive";
@@ -258,6 +260,7 @@ QWidget* sprintCreatorWithConvertedSprint(FillContext& c) {
     if (!QTest::qWaitFor([&] { return !screen->isImporting(); }, gt::test::hangMs)) return nullptr;
     dialogs.answerOpenPanel({qpath(video)});
     QTest::keyClick(screen, Qt::Key_I);
+    if (!QTest::qWaitFor([&] { return !screen->bmPlayerV->isOpening(); }, gt::test::hangMs)) return nullptr;
     for (int i : {1, 7}) QTest::mouseClick(screen->chartOptionsV->button(i), Qt::LeftButton);
     // The video played to the sprint's start and end, as the coach finds them.
     const auto seek = [screen](double seconds) {

@@ -67,6 +67,14 @@ protected:
         QTest::keyClick(vc.get(), Qt::Key_I, Qt::ControlModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isImporting(); }, gt::test::hangMs));
     }
+    // Opens the video with the screen's key. The file is read off the screen's thread, which goes
+    // on at once; true once the follower has answered.
+    bool openVideo(const fs::path& path) {
+        dialogs->answerOpenPanel({QString::fromStdString(path.string())});
+        QTest::keyClick(vc.get(), Qt::Key_I);
+        EXPECT_TRUE(vc->bmPlayerV->isOpening()) << "the open held the screen's thread";
+        return QTest::qWaitFor([&] { return !vc->bmPlayerV->isOpening(); }, gt::test::hangMs);
+    }
     void typeInto(QLineEdit* field, const QString& text) {
         field->setFocus();
         field->selectAll();
@@ -579,8 +587,7 @@ TEST_F(SprintCreatorScreen, ANinetySecondSprintCountsItsStrokesAndTurns) {
 TEST_F(SprintCreatorScreen, AVideoThatDoesNotOpenIsToldAndStartsNoTimer) {
     const auto junk = file("broken.mov");
     writeFile(junk, "not a video");
-    dialogs->answerOpenPanel({QString::fromStdString(junk.string())});
-    QTest::keyClick(vc.get(), Qt::Key_I);
+    ASSERT_TRUE(openVideo(junk));
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "The video could not be opened.");
     EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("broken.mov: "));
@@ -636,8 +643,7 @@ TEST_F(SprintCreatorScreen, FromVideoAndRecordingToSessionFileAndReport) {
         rec.heart.push_back({kStart - secondsFrom1970To2001 + i, 150.0 + i});
     }
     import(write("Ian sprint.gkb", rec));
-    dialogs->answerOpenPanel({QString::fromStdString(clip.string())});
-    QTest::keyClick(vc.get(), Qt::Key_I);
+    ASSERT_TRUE(openVideo(clip));
     ASSERT_TRUE(vc->bmPlayerV->hasVideo());
     EXPECT_TRUE(vc->bmPlayerV->isFollowing());
     EXPECT_DOUBLE_EQ(vc->startdate, kStart - 2 - secondsFrom1970To2001);

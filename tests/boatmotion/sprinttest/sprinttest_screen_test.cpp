@@ -138,6 +138,9 @@ TEST_F(SprintTestScreen, AVideoWithoutItsRecordingStartsNoTimer) {
     dialogs->answerOpenPanel({path(video)});
     dialogs->cancelOpenPanel();
     QTest::keyClick(vc.get(), Qt::Key_I);
+    // The video is read off the screen's thread; the recording is asked for once it is shown.
+    EXPECT_TRUE(vc->sprinttestP->isOpening()) << "the open held the screen's thread";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->sprinttestP->isOpening(); }, gt::test::hangMs));
     ASSERT_EQ(dialogs->openPanels.size(), 2u);
     EXPECT_EQ(dialogs->openPanels[1].extensions, QStringList{"gkb"});
     EXPECT_TRUE(vc->sprinttestP->hasVideo());
@@ -145,6 +148,19 @@ TEST_F(SprintTestScreen, AVideoWithoutItsRecordingStartsNoTimer) {
     EXPECT_DOUBLE_EQ(vc->startdate, kVideoStart);  // the clip's creation time
     QTest::keyClick(vc.get(), Qt::Key_S);          // no samples yet
     EXPECT_TRUE(vc->startandstop.empty());
+}
+
+TEST_F(SprintTestScreen, AVideoThatDoesNotOpenIsToldAndNoRecordingIsAskedFor) {
+    const fs::path junk = file("broken.mov");
+    writeFile(junk, "not a video");
+    dialogs->answerOpenPanel({path(junk)});
+    QTest::keyClick(vc.get(), Qt::Key_I);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->sprinttestP->isOpening(); }, gt::test::hangMs));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "The video could not be opened.");
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("broken.mov: "));
+    EXPECT_EQ(dialogs->openPanels.size(), 1u);
+    EXPECT_FALSE(vc->sprinttestP->hasVideo());
 }
 
 TEST_F(SprintTestScreen, MarksGiveOneAthletePerTwoPressesAndTheArrowsStayInRange) {

@@ -59,6 +59,14 @@ protected:
         dialogs->answerOpenPanel({QString::fromStdString(path.string())});
         QTest::keyClick(vc.get(), Qt::Key_I, Qt::ControlModifier);
     }
+    // Opens the video with the screen's key. The file is read off the screen's thread, which goes
+    // on at once; true once the follower has answered.
+    bool openVideo(const fs::path& path) {
+        dialogs->answerOpenPanel({QString::fromStdString(path.string())});
+        QTest::keyClick(vc.get(), Qt::Key_I);
+        EXPECT_TRUE(vc->bmPlayerV->isOpening()) << "the open held the screen's thread";
+        return QTest::qWaitFor([&] { return !vc->bmPlayerV->isOpening(); }, gt::test::hangMs);
+    }
 
     std::unique_ptr<AppState> state;
     ScriptedDialogs* dialogs = nullptr;
@@ -170,8 +178,7 @@ TEST_F(ViewerScreen, TheSliderFollowsTheVideoFromItsRecordingStartAndTheTimerSto
     // Records 1 and 2 s after the recording start.
     const double start = 1714557600 - secondsFrom1970To2001;
     import(session("run.bms", {stroke(start + 1, 10), stroke(start + 2, 12)}));
-    dialogs->answerOpenPanel({QString::fromStdString(clip.string())});
-    QTest::keyClick(vc.get(), Qt::Key_I);
+    ASSERT_TRUE(openVideo(clip));
     ASSERT_TRUE(vc->bmPlayerV->hasVideo());
     EXPECT_TRUE(vc->bmPlayerV->isFollowing());
     EXPECT_DOUBLE_EQ(vc->startdate, start);
@@ -186,6 +193,17 @@ TEST_F(ViewerScreen, TheSliderFollowsTheVideoFromItsRecordingStartAndTheTimerSto
     const auto shown = vc->chartView->shownPoints(0);
     ASSERT_EQ(shown.size() >= 2, true);
     EXPECT_TRUE(shown.contains(QPointF(1, 10)));
+
+    // A file that is no video is told; the video shown and the chart's origin stay.
+    const auto junk = file("broken.mov");
+    writeFile(junk, "not a video");
+    ASSERT_TRUE(openVideo(junk));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "The video could not be opened.");
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("broken.mov: "));
+    EXPECT_GT(dialogs->alerts[0].informativeText.size(), QStringLiteral("broken.mov: ").size());
+    EXPECT_EQ(vc->bmPlayerV->path(), QString::fromStdString(clip.string()));
+    EXPECT_DOUBLE_EQ(vc->sessionOrigin(), start);
 
     vc->close();
     EXPECT_FALSE(vc->bmPlayerV->isFollowing());
@@ -204,8 +222,7 @@ TEST_F(ViewerScreen, WhileAVideoPlaysRotationAndHeartRateDrawTheirLines) {
         records.push_back(k % 3 == 0 ? stroke(at, 50) : smartBMdata{at, "Turn", {20.0 + k}, 140 + k});
     }
     import(session("run.bms", records));
-    dialogs->answerOpenPanel({QString::fromStdString(clip.string())});
-    QTest::keyClick(vc.get(), Qt::Key_I);
+    ASSERT_TRUE(openVideo(clip));
     ASSERT_TRUE(vc->bmPlayerV->hasVideo());
     vc->bmPlayerV->player()->seek(media::MediaTime::fromSeconds(1.5, 600));
     ASSERT_TRUE(

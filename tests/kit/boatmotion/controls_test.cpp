@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolButton>
 
 #include "kit/boatmotion/series_button_bar.h"
@@ -107,22 +110,49 @@ TEST_F(VideoFollowerTest, OneTimerFromTheFirstVideoTheStartByTheOneRuleStoppedOn
     EXPECT_FALSE(follower->isFollowing());
     EXPECT_FALSE(follower->start());
 
-    ASSERT_TRUE(follower->open(QString::fromStdString(first.string())));
+    QSignalSpy opened(follower, &VideoFollower::videoOpened);
+    QSignalSpy failed(follower, &VideoFollower::openFailed);
+    // Each open is read off the thread: the follower answers with one signal or the other.
+    const auto openAndWait = [&](const std::filesystem::path& file) {
+        const auto asked = opened.count() + failed.count();
+        follower->open(QString::fromStdString(file.string()));
+        EXPECT_TRUE(follower->isOpening());
+        return QTest::qWaitFor([&] { return opened.count() + failed.count() > asked; }, gt::test::hangMs);
+    };
+
+    ASSERT_TRUE(openAndWait(first));
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.back().front().toString(), QString::fromStdString(first.string()));
+    EXPECT_FALSE(follower->isOpening());
     EXPECT_TRUE(follower->isFollowing());
     EXPECT_EQ(follower->timer().interval(), 50);
     const double may1 = 1714557600;  // 2024-05-01 10:00:00 UTC
     ASSERT_TRUE(follower->start());
     EXPECT_DOUBLE_EQ(*follower->start(), may1);
 
-    ASSERT_TRUE(follower->open(QString::fromStdString(second.string())));
+    ASSERT_TRUE(openAndWait(second));
+    ASSERT_EQ(opened.count(), 2);
     EXPECT_EQ(follower->timersStarted(), 1);     // no second timer
     EXPECT_DOUBLE_EQ(*follower->start(), may1);  // no date: the previous start stays
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, gt::test::hangMs));
     EXPECT_TRUE(follower->currentSeconds().has_value());
 
-    EXPECT_FALSE(follower->open(QString::fromStdString((dir() / "missing.mov").string())));
-    EXPECT_TRUE(follower->hasVideo());  // a failed open leaves the video shown
+    const auto missing = dir() / "missing.mov";
+    ASSERT_TRUE(openAndWait(missing));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.back().at(0).toString(), QString::fromStdString(missing.string()));
+    EXPECT_FALSE(failed.back().at(1).toString().isEmpty());  // the reason
+    EXPECT_TRUE(follower->hasVideo());                       // a failed open leaves the video shown
     EXPECT_EQ(follower->path(), QString::fromStdString(second.string()));
+
+    // An open asked before the one under way answers replaces it: only the later one is shown.
+    follower->open(QString::fromStdString(missing.string()));
+    ASSERT_TRUE(openAndWait(first));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened.count(), 3);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(follower->path(), QString::fromStdString(first.string()));
 
     screen.show();
     screen.close();

@@ -28,6 +28,7 @@
 #include "records/sensors/sensor_samples.h"
 #include "scripted_app_state.h"
 #include "scripted_dialogs.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 #include "video_fixture.h"
 
@@ -96,6 +97,10 @@ protected:
     void key(Qt::Key k, int times = 1) {
         for (int i = 0; i < times; ++i) QTest::keyClick(vc.get(), k);
     }
+    // The chosen run's video is read off the screen's thread: true once the follower answered.
+    bool waitForVideo() {
+        return QTest::qWaitFor([&] { return !vc->eightplayer->isOpening(); }, gt::test::hangMs);
+    }
     int splitColumn(int split) const {
         return vc->splitsModel->columnOf(QStringLiteral("idenS%1").arg(split));
     }
@@ -144,6 +149,8 @@ TEST_F(EightScreens, ImportChooseAthletesAndSplitsWithTheChartInStep) {
     key(Qt::Key_Down);
     EXPECT_EQ(vc->n, 0);
     EXPECT_EQ(vc->selectedRow(), 0);
+    EXPECT_TRUE(vc->eightplayer->isOpening()) << "the open held the screen's thread";
+    ASSERT_TRUE(waitForVideo());
     ASSERT_TRUE(vc->eightplayer->hasVideo());
     EXPECT_NEAR(*vc->eightplayer->currentSeconds(), 1.0, 1e-9) << "split 1's mark";
     EXPECT_NEAR(vc->startdate, videoStart2001, 1e-3) << "the video's recording start";
@@ -200,11 +207,14 @@ TEST_F(EightScreens, ImportChooseAthletesAndSplitsWithTheChartInStep) {
     EXPECT_EQ(vc->n, 1);
     EXPECT_EQ(vc->si, 5);
     EXPECT_EQ(vc->selectedRun()->athlete, "Ben");
+    ASSERT_TRUE(waitForVideo());
+    EXPECT_NEAR(*vc->eightplayer->currentSeconds(), 5.0, 1e-9) << "Ben's video at split 5";
     // Ben has no recording: his empty chart is explained, and Anna's line is clear again.
     EXPECT_EQ(vc->statusL->text(), "No boat-motion recording was found beside the archive (ben.gkb).");
     EXPECT_TRUE(vc->statusL->isVisible());
     key(Qt::Key_Up, 4);
     EXPECT_EQ(vc->n, 0);
+    ASSERT_TRUE(waitForVideo());
     EXPECT_TRUE(vc->statusL->text().isEmpty());
 
     // Escape: full screen and back.
@@ -236,6 +246,7 @@ TEST_F(EightScreens, ARowClickedWithTheMouseLoadsItsVideoAndChart) {
     QApplication::processEvents();
     EXPECT_EQ(vc->selectedRow(), 0);
     EXPECT_EQ(vc->n, 0);
+    ASSERT_TRUE(waitForVideo());
     ASSERT_TRUE(vc->eightplayer->hasVideo()) << vc->statusL->text().toStdString();
     EXPECT_NEAR(*vc->eightplayer->currentSeconds(), 1.0, 1e-9) << "split 1's mark";
     EXPECT_TRUE(vc->eightplayer->isFollowing());
@@ -353,6 +364,7 @@ TEST_F(EightScreens, SplitsTableBandsAndSorts) {
 
     // A run whose video is missing: the coach is told, the split still marked.
     key(Qt::Key_Down);
+    ASSERT_TRUE(waitForVideo());
     EXPECT_FALSE(vc->eightplayer->hasVideo());
     EXPECT_TRUE(vc->statusL->text().contains(QString::fromStdString(vc->selectedRun()->videoname)))
         << vc->statusL->text().toStdString();
