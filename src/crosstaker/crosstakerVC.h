@@ -107,6 +107,8 @@ public:
     void openCrossVideo(bool given);
     void openDroppedVideo(const QString& path);
     media::Player* player() const { return player_.get(); }
+    // True while a video asked for is read (the one shown stays until then).
+    bool isOpeningVideo() const { return opening_ != nullptr; }
 
     // gate row and marking (crosstakerVC_marking.cpp)
     void buildGateButtons();
@@ -151,7 +153,7 @@ private:
     QWidget* buildSidePanel();
     QWidget* buildGatePanel();
     void highlightCurrentButton();
-    bool openVideoFile(const QString& path);
+    void openVideoFile(const QString& path);
     void takeLoadedVideo(std::unique_ptr<media::Player> player);
     void showKeysHelp();
     // A and D: the frame nearest 0.05 s back or on from the frame shown.
@@ -159,6 +161,7 @@ private:
 
     std::vector<crosstaker::GateButton> row_;
     std::unique_ptr<media::Player> player_;
+    std::unique_ptr<media::Player> opening_;  // the video asked for, until it is open
     crosstaker::TimeTrialTableModel* model_ = nullptr;
     QWidget* playerHost_ = nullptr;
     QLabel* videoHintL_ = nullptr;

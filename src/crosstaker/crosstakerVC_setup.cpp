@@ -437,7 +437,7 @@ void crosstakerVC::eliDataPUBA() {
 // --- the video ---------------------------------------------------------------------------------
 
 void crosstakerVC::openDroppedVideo(const QString& path) {
-    if (openVideoFile(path)) videoURL = path;
+    openVideoFile(path);
 }
 
 void crosstakerVC::openCrossVideo(bool given) {
@@ -455,22 +455,25 @@ void crosstakerVC::openCrossVideo(bool given) {
     const auto chosen = appState().dialogs().openPanel(request);
     if (!chosen || chosen->isEmpty()) return;
     log("OK");
-    if (openVideoFile(chosen->front())) videoURL = chosen->front();
+    openVideoFile(chosen->front());
 }
 
-bool crosstakerVC::openVideoFile(const QString& path) {
-    auto next = std::make_unique<media::Player>();
-    auto opened = next->open(path);
-    if (!opened) {
-        // The video shown so far stays, and so does its place.
-        appState().dialogs().message(
-            QStringLiteral("Careful!"),
-            QStringLiteral("The video \"%1\" could not be opened: %2")
-                .arg(QFileInfo(path).fileName(), QString::fromStdString(opened.error().reason)));
-        return false;
-    }
-    takeLoadedVideo(std::move(next));
-    return true;
+// The file is read off the window's thread in a player of its own: the video shown so far, and
+// its place, stay until the new one is open, and for good when it fails to open.
+void crosstakerVC::openVideoFile(const QString& path) {
+    opening_ = std::make_unique<media::Player>();
+    media::Player* next = opening_.get();
+    connect(next, &media::Player::opened, this, [this, path] {
+        videoURL = path;
+        takeLoadedVideo(std::move(opening_));
+    });
+    connect(next, &media::Player::openFailed, this, [this](const QString& path, const QString& reason) {
+        opening_.release()->deleteLater();  // it is still answering
+        appState().dialogs().message(QStringLiteral("Careful!"),
+                                     QStringLiteral("The video \"%1\" could not be opened: %2")
+                                         .arg(QFileInfo(path).fileName(), reason));
+    });
+    next->openInBackground(path);
 }
 
 void crosstakerVC::takeLoadedVideo(std::unique_ptr<media::Player> next) {

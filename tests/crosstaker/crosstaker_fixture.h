@@ -59,7 +59,8 @@ protected:
         QElapsedTimer t;
         t.start();
         do QApplication::processEvents(QEventLoop::AllEvents, 20);
-        while (vc && vc->player() && vc->player()->isBusy() && t.elapsed() < gt::test::hangMs);
+        while (vc && (vc->isOpeningVideo() || (vc->player() && vc->player()->isBusy())) &&
+               t.elapsed() < gt::test::hangMs);
     }
     int frameShown() {
         settle();
@@ -74,7 +75,10 @@ protected:
         if (clip.empty()) return {};
         vc->setFocus();
         dialogs->answerOpenPanel({QString::fromStdString(clip.string())});
-        press(Qt::Key_I);
+        QTest::keyClick(vc.get(), Qt::Key_I);
+        // The file is read off the window's thread: the screen goes on at once.
+        EXPECT_TRUE(vc->isOpeningVideo()) << "the open held the window's thread";
+        settle();
         return clip;
     }
     void step(int frames) {

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         spec.height = 360;
         const auto clip = gt::test::makeVideo(dir.path().toStdString(), spec);
         vc.openDroppedVideo(QString::fromStdString(clip.string()));
+        while (vc.isOpeningVideo()) app.processEvents();
         auto press = [&](int key, int times = 1) {
             for (int i = 0; i < times; ++i) {
                 QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);

@@ -492,6 +492,25 @@ TEST_F(CrossTakerScreen, AtFiftyFramesASecondDAndAMoveTheSameFramesAndTheHelpSay
     }
 }
 
+TEST_F(CrossTakerScreen, AVideoThatDoesNotOpenIsToldAndTheShownOneStaysWithItsPlace) {
+    const auto clip = openClip();
+    ASSERT_FALSE(clip.empty());
+    step(3);
+    const int shown = frameShown();
+    const QString broken = QString::fromStdString(file("broken.mov").string());
+    gt::test::writeFile(file("broken.mov"), "not a video");
+    vc->openDroppedVideo(broken);
+    settle();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Careful!"));
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith(
+        QStringLiteral("The video \"broken.mov\" could not be opened: ")))
+        << dialogs->alerts[0].informativeText.toStdString();
+    EXPECT_EQ(vc->player()->path(), QString::fromStdString(clip.string()));
+    EXPECT_EQ(frameShown(), shown);
+    EXPECT_EQ(vc->videoURL, QString::fromStdString(clip.string()));
+}
+
 TEST_F(CrossTakerScreen, TypingANameIntoAFieldNeverMarksOrSteps) {
     ASSERT_FALSE(openClip().empty());
     step(3);
