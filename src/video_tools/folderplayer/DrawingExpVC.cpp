@@ -58,12 +58,7 @@ void DrawingExpVC::importA() {
     if (!chosen || chosen->isEmpty()) return;
     const QString path = chosen->front();
     if (!player_) player_ = std::make_unique<media::Player>();
-    const auto opened = player_->open(path);
-    drawerP->setShowsFullScreenToggleButton(true);
-    drawerP->showPlayer(player_.get());
-    drawerP->setMessage(opened ? QString()
-                               : QStringLiteral("Cannot play this file: ") +
-                                     QString::fromStdString(opened.error().reason));
+    drawerP->openVideo(player_.get(), path, QStringLiteral("Cannot play this file"));
     nameLabel->setText(QFileInfo(path).fileName());
     // The menu shows "Black" again; the drawing keeps its colour until another is chosen.
     colorSelectorB->clear();

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "app/app_state.h"
 #include "app/helpers/empty_hint.h"
@@ -131,6 +132,9 @@ folderplayerVC::folderplayerVC(QWidget* parent) : ViewControllerBase(parent) {
     connect(cleanB, &QPushButton::clicked, this, &folderplayerVC::cleanA);
     connect(coloroptions, &QComboBox::activated, this, &folderplayerVC::coloroptionA);
     connect(mainPlayer_.get(), &media::Player::didPlayToEnd, this, &folderplayerVC::mainPlayerEnded);
+    connect(mainPlayer_.get(), &media::Player::opened, this, [this] {
+        if (std::exchange(playWhenOpened_, false)) mainPlayer_->setRate(rt);
+    });
 
     timer1.setInterval(10);
     connect(&timer1, &QTimer::timeout, this, &folderplayerVC::timer1f);
@@ -267,22 +271,22 @@ void folderplayerVC::butfunc(int row) {
     n = row;
     filesTV->pickModel()->setCurrentRow(n);
     openFolderVideo(n);
-    if (prefs_.boolValue(pref::playonclick) && mainPlayer_->hasItem()) mainPlayer_->setRate(rt);
 }
 
 void folderplayerVC::showVideoIn(media::Player* player, ControlledPlayerView* view, const fs::path& file) {
-    const auto opened = player->open(QFile::decodeName(QByteArray::fromStdString(file.string())));
-    view->setShowsFullScreenToggleButton(true);
-    view->showPlayer(player);
-    view->setMessage(opened ? QString()
-                            : QStringLiteral("Cannot play ") + displayText(file.filename()) +
-                                  QStringLiteral(": ") + QString::fromStdString(opened.error().reason));
+    view->openVideo(player, QFile::decodeName(QByteArray::fromStdString(file.string())),
+                    QStringLiteral("Cannot play ") + displayText(file.filename()));
 }
 
 void folderplayerVC::openFolderVideo(int k) {
     if (k < 0 || k >= int(fileURLs.size())) return;
-    if (compphase != 2) showVideoIn(mainPlayer_.get(), folderP, fileURLs[std::size_t(k)]);
-    if (prefs_.boolValue(pref::playonclick) && mainPlayer_->hasItem()) mainPlayer_->setRate(rt);
+    const bool play = prefs_.boolValue(pref::playonclick);
+    if (compphase != 2) {
+        showVideoIn(mainPlayer_.get(), folderP, fileURLs[std::size_t(k)]);
+        playWhenOpened_ = play;  // it is read off the window's thread
+    } else if (play && mainPlayer_->hasItem()) {
+        mainPlayer_->setRate(rt);  // the comparison's first video, shown already
+    }
     if (prefs_.boolValue(pref::autoplaynext)) observingEnd_ = true;
 }
 
@@ -302,7 +306,6 @@ void folderplayerVC::playNextVideoAtEnd() {
     observingEnd_ = false;
     openFolderVideo(n);
     filesTV->pickModel()->setCurrentRow(n);
-    if (prefs_.boolValue(pref::playonclick) && mainPlayer_->hasItem()) mainPlayer_->setRate(rt);
 }
 
 void folderplayerVC::stepVideo(int delta) {

@@ -132,6 +132,7 @@ private:
     std::unique_ptr<media::Player> compPlayer_;
     media::PlayerGroup pair_;
     bool observingEnd_ = false;
+    bool playWhenOpened_ = false;  // the main player's video plays once it is open
     bool loadedOnce_ = false;
 };
 

@@ -44,6 +44,7 @@ void folderplayerVC::stepComparisonMode() {
             reloadCompTV();
             compphase = step.compphase;
             if (step.action == CompareAction::takeSecond) {
+                playWhenOpened_ = false;  // the pair starts together, not on a click
                 showVideoIn(mainPlayer_.get(), folderP, compURL[0]);
                 showVideoIn(compPlayer_.get(), compP, compURL[1]);
             }

@@ -14,7 +14,13 @@ public:
 
     // Shows `player` (not owned) and drives it with the controls; null shows nothing.
     void showPlayer(media::Player* player);
+    // Shows `player` reading `path` off the window's thread, with the full-screen toggle. A file
+    // that does not open leaves the view saying "<cannotPlay>: <the reason>".
+    void openVideo(media::Player* player, const QString& path, const QString& cannotPlay);
     media::PlayerControls* controls() const { return playbackControls(); }
+
+private:
+    QMetaObject::Connection failure_;  // to the last player asked to open
 };
 
 }  // namespace gt::video_tools

@@ -190,12 +190,7 @@ void measurementplayerVC::openMeasurementVideo() {
     if (!chosen || chosen->isEmpty()) return;
     const QString path = chosen->front();
     if (!player_) player_ = std::make_unique<media::Player>();
-    const auto opened = player_->open(path);
-    mPlayer->setShowsFullScreenToggleButton(true);
-    mPlayer->showPlayer(player_.get());
-    mPlayer->setMessage(opened ? QString()
-                               : QStringLiteral("Cannot play this file: ") +
-                                     QString::fromStdString(opened.error().reason));
+    mPlayer->openVideo(player_.get(), path, QStringLiteral("Cannot play this file"));
     mPlayer->controls()->raise();
 }
 

@@ -181,12 +181,8 @@ void renamerVC::showRenamerVideo() {
     if (n < 0 || n >= int(fileURLs.size())) return;
     if (!player_) player_ = std::make_unique<media::Player>();
     const fs::path& file = fileURLs[std::size_t(n)];
-    const auto opened = player_->open(QFile::decodeName(QByteArray::fromStdString(file.string())));
-    playerV->setShowsFullScreenToggleButton(true);
-    playerV->showPlayer(player_.get());
-    playerV->setMessage(opened ? QString()
-                               : QStringLiteral("Cannot play ") + displayText(file.filename()) +
-                                     QStringLiteral(": ") + QString::fromStdString(opened.error().reason));
+    playerV->openVideo(player_.get(), QFile::decodeName(QByteArray::fromStdString(file.string())),
+                       QStringLiteral("Cannot play ") + displayText(file.filename()));
 }
 
 void renamerVC::namekindSCA() {

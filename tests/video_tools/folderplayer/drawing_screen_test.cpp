@@ -10,6 +10,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 #include "video_tools/folderplayer/DrawingExpVC.h"
 
 namespace gt::video_tools {
@@ -107,7 +108,12 @@ TEST_F(DrawingScreen, OpeningAVideoNamesItAndRefillsTheColourMenu) {
     EXPECT_FALSE(dialogs->openPanels[0].chooseDirectories);
     EXPECT_EQ(vc->nameLabel->text(), QStringLiteral("clip.mov"));
     ASSERT_TRUE(vc->player());
+    // The file is read off the window's thread; its first frame follows.
+    EXPECT_TRUE(vc->player()->isOpening()) << "the open held the window's thread";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->player()->isBusy(); }, gt::test::hangMs));
     EXPECT_TRUE(vc->player()->hasItem());
+    EXPECT_FALSE(vc->player()->currentFrame().image.isNull());
+    EXPECT_TRUE(vc->drawerP->message().isEmpty());
     EXPECT_FALSE(vc->player()->isPlaying());
     EXPECT_EQ(vc->colorSelectorB->count(), 3);
     EXPECT_EQ(vc->colorSelectorB->currentText(), QStringLiteral("Black"));
@@ -117,6 +123,16 @@ TEST_F(DrawingScreen, OpeningAVideoNamesItAndRefillsTheColourMenu) {
     dialogs->cancelOpenPanel();
     vc->importB->click();
     EXPECT_EQ(vc->nameLabel->text(), QStringLiteral("clip.mov"));
+
+    // A file that is no video: the view says why it shows nothing.
+    writeFile(file("notes.mov"), "not a video");
+    dialogs->answerOpenPanel({QString::fromStdString(file("notes.mov").string())});
+    vc->importB->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->player()->isBusy(); }, gt::test::hangMs));
+    EXPECT_FALSE(vc->player()->hasItem());
+    EXPECT_TRUE(vc->drawerP->message().startsWith(QStringLiteral("Cannot play this file: ")))
+        << vc->drawerP->message().toStdString();
+    EXPECT_EQ(vc->nameLabel->text(), QStringLiteral("notes.mov"));
 }
 
 }  // namespace

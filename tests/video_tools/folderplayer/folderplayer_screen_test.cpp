@@ -13,6 +13,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 #include "video_tools/folderplayer/folderplayerVC.h"
 
 namespace gt::video_tools {
@@ -45,6 +46,10 @@ protected:
         key(Qt::Key_I);
     }
     void key(int k) { QTest::keyClick(vc.get(), Qt::Key(k)); }
+    // The screen reads a chosen video off its thread: true once the player has answered.
+    static bool answered(media::Player* p) {
+        return QTest::qWaitFor([p] { return !p->isOpening(); }, gt::test::hangMs);
+    }
     // Three numbered clips of one second: A, B and C.
     void clips() {
         if (!ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is not installed";
@@ -77,6 +82,8 @@ TEST_F(FolderPlayerScreen, ListsTheFoldersVideosByNameWithoutOpeningOne) {
     EXPECT_FALSE(vc->mainPlayer()->hasItem());
     EXPECT_TRUE(vc->timer1.isActive());
     vc->butfunc(1);  // not a video after all: the view says so
+    EXPECT_TRUE(vc->mainPlayer()->isOpening()) << "the open held the window's thread";
+    ASSERT_TRUE(answered(vc->mainPlayer()));
     EXPECT_FALSE(vc->mainPlayer()->hasItem());
     EXPECT_TRUE(vc->folderP->message().startsWith("Cannot play a.MOV: "))
         << vc->folderP->message().toStdString();
@@ -130,11 +137,13 @@ TEST_F(FolderPlayerScreen, ArrowsOpenTheFirstVideoThenStepAndStopAtTheEnds) {
     key(Qt::Key_Up);
     EXPECT_EQ(vc->n, 0);
     EXPECT_EQ(vc->filesTV->pickModel()->currentRow(), 0);
+    ASSERT_TRUE(answered(vc->mainPlayer()));
     EXPECT_TRUE(vc->mainPlayer()->path().endsWith("A.MOV"));
     key(Qt::Key_Up);
     EXPECT_EQ(vc->n, 0);
     for (int k = 0; k < 4; ++k) key(Qt::Key_Down);
     EXPECT_EQ(vc->n, 2);
+    ASSERT_TRUE(answered(vc->mainPlayer()));
     EXPECT_TRUE(vc->mainPlayer()->path().endsWith("C.mov"));
     EXPECT_FALSE(vc->mainPlayer()->isPlaying());  // without "playonclick" a chosen video waits
     // A new folder starts again from no row.
@@ -208,6 +217,7 @@ TEST_F(FolderPlayerScreen, AutoplayOpensTheNextVideoPausedAndStopsAtTheLast) {
     QTRY_VERIFY(settled(vc->mainPlayer()));
     vc->mainPlayer()->setRate(1.0);
     QTRY_COMPARE_WITH_TIMEOUT(vc->n, 1, 10000);
+    ASSERT_TRUE(answered(vc->mainPlayer()));
     EXPECT_TRUE(vc->mainPlayer()->path().endsWith("B.mp4"));
     EXPECT_FALSE(vc->mainPlayer()->isPlaying());
     EXPECT_EQ(vc->filesTV->pickModel()->currentRow(), 1);
@@ -217,7 +227,26 @@ TEST_F(FolderPlayerScreen, AutoplayOpensTheNextVideoPausedAndStopsAtTheLast) {
     vc->mainPlayer()->setRate(1.0);
     QTRY_VERIFY_WITH_TIMEOUT(!vc->observesEndOfVideo(), 10000);
     EXPECT_EQ(vc->n, 2);
+    ASSERT_TRUE(answered(vc->mainPlayer()));
     EXPECT_TRUE(vc->mainPlayer()->path().endsWith("C.mov"));
+}
+
+// With "playonclick" a chosen video plays as soon as it is open, whichever way it was chosen.
+TEST_F(FolderPlayerScreen, PlayOnClickPlaysTheVideoOnceItIsOpen) {
+    Preferences prefs;
+    prefs.setBool(pref::playonclick, true);
+    clips();
+    vc->butfunc(1);
+    EXPECT_TRUE(vc->mainPlayer()->isOpening());
+    ASSERT_TRUE(answered(vc->mainPlayer()));
+    EXPECT_TRUE(vc->mainPlayer()->path().endsWith("B.mp4"));
+    EXPECT_TRUE(vc->mainPlayer()->isPlaying());
+    key(Qt::Key_Space);
+    EXPECT_FALSE(vc->mainPlayer()->isPlaying());
+    key(Qt::Key_Down);
+    ASSERT_TRUE(answered(vc->mainPlayer()));
+    EXPECT_TRUE(vc->mainPlayer()->path().endsWith("C.mov"));
+    EXPECT_TRUE(vc->mainPlayer()->isPlaying());
 }
 
 TEST_F(FolderPlayerScreen, TwoVideosComparedOneAboveTheOther) {
@@ -238,6 +267,7 @@ TEST_F(FolderPlayerScreen, TwoVideosComparedOneAboveTheOther) {
     EXPECT_EQ(vc->filesSV->geometry(), QRect(760, 0, 240, 460));
     EXPECT_EQ(vc->compSV->geometry(), QRect(760, 460, 240, 140));
     vc->butfunc(0);  // A, shown in the main player
+    ASSERT_TRUE(answered(vc->mainPlayer()));
     key(Qt::Key_C);
     EXPECT_EQ(vc->compphase, 2);
     vc->butfunc(2);  // C: the main player keeps A
@@ -247,6 +277,7 @@ TEST_F(FolderPlayerScreen, TwoVideosComparedOneAboveTheOther) {
     ASSERT_EQ(vc->compTV->count(), 2);
     EXPECT_EQ(vc->compTV->item(0)->text(), QStringLiteral("A"));
     EXPECT_EQ(vc->compTV->item(1)->text(), QStringLiteral("C"));
+    ASSERT_TRUE(answered(vc->mainPlayer()) && answered(vc->compPlayer()));
     EXPECT_TRUE(vc->mainPlayer()->path().endsWith("A.MOV"));
     EXPECT_TRUE(vc->compPlayer()->path().endsWith("C.mov"));
     QTRY_VERIFY(settled(vc->mainPlayer()) && settled(vc->compPlayer()));

@@ -9,6 +9,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 #include "video_tools/measurement/measurementplayerVC.h"
 
 namespace gt::video_tools {
@@ -191,12 +192,27 @@ TEST_F(MeasurementScreen, OpeningAVideoKeepsTheCalibration) {
     dialogs->answerOpenPanel({QString::fromStdString(clip.string())});
     QTest::keyClick(vc.get(), Qt::Key_I);
     ASSERT_NE(vc->player(), nullptr);
+    // The file is read off the window's thread; its first frame follows.
+    EXPECT_TRUE(vc->player()->isOpening()) << "the open held the window's thread";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->player()->isBusy(); }, gt::test::hangMs));
+    EXPECT_TRUE(vc->player()->hasItem());
+    EXPECT_TRUE(vc->mPlayer->message().isEmpty());
     EXPECT_TRUE(vc->mPlayer->showsFullScreenToggleButton());
     EXPECT_EQ(vc->session().calibrationFactor(), factor);
     EXPECT_EQ(labels(), QStringList{"5.2m"});
     ASSERT_EQ(dialogs->openPanels.size(), 2u);
     EXPECT_TRUE(dialogs->openPanels[1].chooseFiles);
     EXPECT_FALSE(dialogs->openPanels[1].chooseDirectories);
+
+    // A file that is no video: the view says why it shows nothing, the calibration stays.
+    writeFile(file("notes.mov"), "not a video");
+    dialogs->answerOpenPanel({QString::fromStdString(file("notes.mov").string())});
+    QTest::keyClick(vc.get(), Qt::Key_I);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->player()->isBusy(); }, gt::test::hangMs));
+    EXPECT_FALSE(vc->player()->hasItem());
+    EXPECT_TRUE(vc->mPlayer->message().startsWith(QStringLiteral("Cannot play this file: ")))
+        << vc->mPlayer->message().toStdString();
+    EXPECT_EQ(vc->session().calibrationFactor(), factor);
 }
 
 }  // namespace

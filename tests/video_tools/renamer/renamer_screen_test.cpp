@@ -12,6 +12,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 #include "video_tools/renamer/renamerVC.h"
 
 namespace gt::video_tools {
@@ -244,14 +245,22 @@ TEST_F(RenamerScreen, ArrowsAndSpaceDriveThePreview) {
     ASSERT_FALSE(makeVideo(file("v"), a).empty());
     ASSERT_FALSE(makeVideo(file("v"), b).empty());
     load(file("v"));
+    // The preview is read off the window's thread; its first frame follows.
+    const auto answered = [&] {
+        return QTest::qWaitFor([&] { return !vc->player()->isBusy(); }, gt::test::hangMs);
+    };
     key(Qt::Key_Up);
     EXPECT_EQ(vc->n, 0);
     ASSERT_TRUE(vc->player());
+    EXPECT_TRUE(vc->player()->isOpening()) << "the open held the window's thread";
+    ASSERT_TRUE(answered());
     EXPECT_TRUE(vc->player()->path().endsWith("a.MOV"));
+    EXPECT_FALSE(vc->player()->currentFrame().image.isNull());
     EXPECT_FALSE(vc->player()->isPlaying());
     key(Qt::Key_Down);
     key(Qt::Key_Down);
     EXPECT_EQ(vc->n, 1);
+    ASSERT_TRUE(answered());
     EXPECT_TRUE(vc->player()->path().endsWith("b.mp4"));
     key(Qt::Key_Space);
     EXPECT_DOUBLE_EQ(vc->player()->rate(), 1.0);
