@@ -151,7 +151,7 @@ void tableanalyzerVC::moveSelectedSection(int step) {
 void tableanalyzerVC::toggleComparison() {
     if (!video_tools::toggleComparison(st)) return;
     // A new comparison shows its second player empty until the arrows choose the run.
-    if (st.iscomparing && player_) (void)player_->compPlayer()->open(QString());
+    if (st.iscomparing && player_) player_->blank(player_->compPV, {});
     reloadTables();
     layoutComparison();
 }

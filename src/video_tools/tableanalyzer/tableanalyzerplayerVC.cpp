@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <utility>
 
 #include "app/app_state.h"
 #include "app/helpers/key_commands.h"
@@ -30,6 +31,11 @@ tableanalyzerplayerVC::tableanalyzerplayerVC(QWidget* parent) : ViewControllerBa
     compPV = named(new ControlledPlayerView(this), "compPV");
     mainPV->showPlayer(mainPlayer_.get());
     compPV->showPlayer(compPlayer_.get());
+    for (ControlledPlayerView* v : {mainPV, compPV}) {
+        connect(playerOf(v), &media::Player::opened, this, [this, v] { tookOpen(v, std::nullopt); });
+        connect(playerOf(v), &media::Player::openFailed, this,
+                [this, v](const QString&, const QString& reason) { tookOpen(v, reason); });
+    }
     for (ControlledPlayerView* v : {mainPV, compPV}) {
         v->setFocusPolicy(Qt::NoFocus);
         for (QWidget* w : v->findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
@@ -66,55 +72,81 @@ media::Player* tableanalyzerplayerVC::playerOf(ControlledPlayerView* view) const
 
 void tableanalyzerplayerVC::showRunVideo(const analyzerdata& run) {
     if (run.videoname.empty()) {
-        (void)mainPlayer_->open(QString());
-        mainPV->setMessage(QStringLiteral("This run has no video."));
+        blank(mainPV, QStringLiteral("This run has no video."));
         return;
     }
     const auto video = sectionVideo(run, 1);
     if (!video->found) {
-        (void)mainPlayer_->open(QString());
-        mainPV->setMessage(QStringLiteral("Video not found: ") + QFileInfo(video->stored).fileName());
+        blank(mainPV, QStringLiteral("Video not found: ") + QFileInfo(video->stored).fileName());
         return;
     }
-    if (mainPlayer_->hasItem() && !mainPlayer_->isStretch() && mainPlayer_->path() == *video->found) return;
-    if (auto opened = mainPlayer_->open(*video->found); !opened) {
-        log(QString::fromStdString(opened.error().message()));
-        mainPV->setMessage(QStringLiteral("Video not found: ") + QFileInfo(video->stored).fileName());
-        return;
-    }
-    mainPV->setMessage({});
+    if (showsOrOpens(mainPV, *video->found)) return;
+    openInView(mainPV, *video->found, QFileInfo(video->stored).fileName(), std::nullopt);
 }
 
 void tableanalyzerplayerVC::loadSectionVideo(ControlledPlayerView* view, const analyzerdata& run,
                                              int section) {
-    media::Player* player = playerOf(view);
     const auto video = sectionVideo(run, section);
     if (!video) {
         // Nothing to start: the run has no video of this section.
-        player->setRate(0);
-        (void)player->open(QString());
-        view->setMessage(QStringLiteral("No video of section %1").arg(section));
+        blank(view, QStringLiteral("No video of section %1").arg(section));
         return;
     }
     const QString name = QFileInfo(video->stored).fileName();
     if (!video->found) {
-        player->setRate(0);
-        (void)player->open(QString());
-        view->setMessage(QStringLiteral("Video not found: ") + name);
+        blank(view, QStringLiteral("Video not found: ") + name);
         return;
     }
-    if (player->hasItem() && !player->isStretch() && player->path() == *video->found) {
+    const media::MediaTime start = video->start.value_or(media::MediaTime::zero());
+    if (showsOrOpens(view, *video->found)) {
         log("It's teh same bro");
-    } else {
-        view->setShowsFullScreenToggleButton(true);
-        if (auto opened = player->open(*video->found); !opened) {
-            log(QString::fromStdString(opened.error().message()));
-            view->setMessage(QStringLiteral("Video not found: ") + name);
+        Opening& opening = openingOf(view);
+        if (!opening.path.isEmpty()) {
+            opening.start = start;  // sought once it is open
             return;
         }
+        view->setMessage({});
+        playerOf(view)->seek(start);
+        return;
     }
+    view->setShowsFullScreenToggleButton(true);
+    openInView(view, *video->found, name, start);
+}
+
+tableanalyzerplayerVC::Opening& tableanalyzerplayerVC::openingOf(ControlledPlayerView* view) {
+    return view == compPV ? compOpening_ : mainOpening_;
+}
+
+bool tableanalyzerplayerVC::showsOrOpens(ControlledPlayerView* view, const QString& path) {
+    const media::Player* player = playerOf(view);
+    if (player->isOpening()) return openingOf(view).path == path;
+    return player->hasItem() && !player->isStretch() && player->path() == path;
+}
+
+void tableanalyzerplayerVC::blank(ControlledPlayerView* view, const QString& why) {
+    media::Player* player = playerOf(view);
+    player->setRate(0);
+    player->clear();
+    openingOf(view) = {};
+    view->setMessage(why);
+}
+
+// The file is read off the window's thread; tookOpen places it, or says why it is not shown.
+void tableanalyzerplayerVC::openInView(ControlledPlayerView* view, const QString& path, const QString& name,
+                                       std::optional<media::MediaTime> start) {
+    openingOf(view) = {path, name, start};
     view->setMessage({});
-    player->seek(video->start.value_or(media::MediaTime::zero()));
+    playerOf(view)->openInBackground(path);
+}
+
+void tableanalyzerplayerVC::tookOpen(ControlledPlayerView* view, std::optional<QString> failure) {
+    const Opening opening = std::exchange(openingOf(view), {});
+    if (failure) {
+        log(opening.path + QStringLiteral(": ") + *failure);
+        view->setMessage(QStringLiteral("Cannot play ") + opening.name + QStringLiteral(": ") + *failure);
+        return;
+    }
+    if (opening.start) playerOf(view)->seek(*opening.start);
 }
 
 void tableanalyzerplayerVC::layoutPlayers(bool comparingRuns) {

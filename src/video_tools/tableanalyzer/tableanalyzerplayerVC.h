@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/view_controller.h"
@@ -51,8 +52,11 @@ public:
     // What the table window asks of the players.
     // The run's first video in the main view (kept when it already shows it).
     void showRunVideo(const analyzerdata& run);
-    // The section's video of the run in the view, at the section's start, not started.
+    // The section's video of the run in the view, at the section's start, not started. A video
+    // not shown yet is read off the window's thread and placed once it is open.
     void loadSectionVideo(ControlledPlayerView* view, const analyzerdata& run, int section);
+    // The view's player lets its video go and the view says why.
+    void blank(ControlledPlayerView* view, const QString& why);
     // Both views stacked (comparison) or the main view alone.
     void layoutPlayers(bool comparingRuns);
     // Play both at `rate` (or the main one alone), or pause.
@@ -78,6 +82,21 @@ protected:
 private:
     media::Player* playerOf(ControlledPlayerView* view) const;
     QLabel* makeChronoField(const QRect& frame);
+
+    // The video a view's player is reading: where to place it once open, and its stored name.
+    struct Opening {
+        QString path;  // empty when none is being read
+        QString name;
+        std::optional<media::MediaTime> start;
+    };
+    Opening& openingOf(ControlledPlayerView* view);
+    // Whether the view's player shows `path` already, or is reading it.
+    bool showsOrOpens(ControlledPlayerView* view, const QString& path);
+    void openInView(ControlledPlayerView* view, const QString& path, const QString& name,
+                    std::optional<media::MediaTime> start);
+    // The answer of the view's open: placed at its start, or the reason it is not shown.
+    void tookOpen(ControlledPlayerView* view, std::optional<QString> failure);
+    Opening mainOpening_, compOpening_;
 
     std::unique_ptr<media::Player> mainPlayer_;
     std::unique_ptr<media::Player> compPlayer_;

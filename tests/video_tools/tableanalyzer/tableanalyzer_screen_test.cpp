@@ -27,6 +27,7 @@
 #include "support/settings_fixture.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 #include "table_fixture.h"
 #include "video_tools/tableanalyzer/tableanalyzerVC.h"
 #include "video_tools/tableanalyzer/tableanalyzer_tables.h"
@@ -43,6 +44,11 @@ int frameNumber(media::Player* p) {
 }
 bool settled(media::Player* p) {
     return p->hasItem() && !p->isBusy() && p->currentFrame().isValid();
+}
+
+// The player window reads a video off its thread: true once the player has answered.
+bool answered(media::Player* p) {
+    return QTest::qWaitFor([p] { return !p->isOpening(); }, gt::test::hangMs);
 }
 
 CMTime at(double seconds) {
@@ -398,6 +404,8 @@ TEST_F(TableAnalyzerScreen, AClickedSplitShowsItsMarksFrameAndTheKeysStepIt) {
     EXPECT_EQ(vc->st.selectedSection, 3);
     EXPECT_TRUE(vc->splitsHeader()->isMarked(vc->splitsModel()->columnOf("idS3")));
     media::Player* main = player()->mainPlayer();
+    EXPECT_TRUE(main->isOpening()) << "the open held the window's thread";
+    ASSERT_TRUE(answered(main));
     EXPECT_TRUE(main->path().endsWith("R2_S3.mp4"));
     QTRY_VERIFY(settled(main));
     EXPECT_EQ(frameNumber(main), 13);
@@ -413,6 +421,7 @@ TEST_F(TableAnalyzerScreen, AClickedSplitShowsItsMarksFrameAndTheKeysStepIt) {
     // Section 1 of the same run: its first video is the one shown, so only a seek happens.
     vc->butfunc(1, "idName");
     EXPECT_TRUE(log.contains("It's teh same bro"));
+    ASSERT_TRUE(answered(main));
     EXPECT_TRUE(main->path().endsWith("R2_S1.mp4"));
     QTRY_VERIFY(settled(main) && frameNumber(main) == 11);
 
@@ -534,6 +543,22 @@ TEST_F(TableAnalyzerScreen, AVideoMissingUnderEveryExtensionIsSaidAndNothingStar
     vc->butfunc(0, "idS2");
     EXPECT_FALSE(player()->mainPlayer()->hasItem());
     EXPECT_FALSE(player()->mainPV->message().isEmpty());
+}
+
+TEST_F(TableAnalyzerScreen, AVideoThatDoesNotOpenIsSaidOnceTheWindowHasReadIt) {
+    RunSpec ann("Ann", {20, 21}, {}, 41);
+    ann.videos = {"broken.MOV"};
+    writeFile(file("f/broken.MOV"), "not a video");
+    writeAnalysisFile(file("f/t.gkx"), fileOf("Training", 2, {ann}));
+    vc->loadAnalysisFiles({file("f/t.gkx")});
+    vc->butfunc(0, "idS1");
+    ASSERT_TRUE(answered(player()->mainPlayer()));
+    EXPECT_FALSE(player()->mainPlayer()->hasItem());
+    const QString told = QStringLiteral("Cannot play broken.MOV: ");
+    EXPECT_TRUE(player()->mainPV->message().startsWith(told)) << player()->mainPV->message().toStdString();
+    EXPECT_GT(player()->mainPV->message().size(), told.size()) << "the reason follows";
+    key(Qt::Key_Space);
+    EXPECT_FALSE(player()->mainPlayer()->isPlaying());
 }
 
 TEST_F(TableAnalyzerScreen, ThePictureOfTheSplitAreaIsSharedFromAPrivateFolderOrSaved) {
