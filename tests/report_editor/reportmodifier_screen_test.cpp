@@ -27,6 +27,8 @@
 #include "report_fixtures.h"
 #include "scripted_app_state.h"
 #include "scripted_dialogs.h"
+#include "support/waits.h"
+#include "video_fixture.h"
 
 namespace gt {
 namespace {
@@ -265,6 +267,10 @@ TEST_F(ReportEditorScreen, TheVideoBoxOpensAPlayerWindowPerChoice) {
     record.info.session = "Training";
     record.athletes[0].names = {"Boat7"};
     record.athletes[0].phase = "H2";
+    gt::test::VideoSpec bens;
+    bens.name = "Ben_RH1_S1.MOV";
+    bens.seconds = 1;
+    ASSERT_FALSE(gt::test::makeVideo(dir(), bens).empty());
     reportmodifier* vc = openRecord(record);
     runButton(vc, 0)->click();
     EXPECT_TRUE(players().empty());
@@ -283,6 +289,25 @@ TEST_F(ReportEditorScreen, TheVideoBoxOpensAPlayerWindowPerChoice) {
     EXPECT_EQ(paths[0], QString::fromStdString((dir() / "Ben_RH1_S1.MOV").string()));
     EXPECT_EQ(paths[1], QString::fromStdString((dir() / "Boat7_RH2_S1.MOV").string()));
     EXPECT_FALSE(shown[0]->player()->isPlaying());
+
+    // Each window reads its file off the screen's thread and then shows its first frame, or says
+    // why it has none (Ben's video is there, Boat7's is not).
+    for (RunPlayerScene* scene : shown)
+        EXPECT_TRUE(scene->player()->isOpening()) << "the open held the screen's thread";
+    for (RunPlayerScene* scene : shown)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !scene->player()->isBusy(); }, gt::test::hangMs));
+    for (RunPlayerScene* scene : shown) {
+        const bool ben = scene->videoPath().endsWith(QStringLiteral("Ben_RH1_S1.MOV"));
+        EXPECT_EQ(scene->player()->hasItem(), ben) << scene->videoPath().toStdString();
+        EXPECT_EQ(scene->player()->currentFrame().image.isNull(), !ben);
+        const QString told = QStringLiteral("The video could not be opened: ");
+        if (ben) {
+            EXPECT_TRUE(scene->message().isEmpty()) << scene->message().toStdString();
+        } else {
+            EXPECT_TRUE(scene->message().startsWith(told)) << scene->message().toStdString();
+            EXPECT_GT(scene->message().size(), told.size()) << "the reason follows";
+        }
+    }
 }
 
 TEST_F(ReportEditorScreen, SaveMarksEveryWrongPenaltyBeforeTheOneAlert) {

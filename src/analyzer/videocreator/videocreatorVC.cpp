@@ -145,11 +145,17 @@ void videocreatorVC::importVideo(int which) {
     if (!chosen || chosen->isEmpty()) return;
     const QString path = chosen->front();
     const QString name = QFileInfo(path).completeBaseName();
-    // A file that does not play is kept as chosen: the player shows nothing, the export says why.
+    // Read off the window's thread. A file that does not play is kept as chosen: the view says
+    // why it shows nothing, and the export says it again.
     auto player = std::make_unique<media::Player>();
-    if (const auto opened = player->open(path); !opened)
-        log(QString::fromStdString(opened.error().message()));
     PPPlayerView* view = which == 0 ? player1 : player2;
+    connect(player.get(), &media::Player::openFailed, view,
+            [view](const QString& failed, const QString& reason) {
+                log(failed + QStringLiteral(": ") + reason);
+                view->setMessage(QStringLiteral("Cannot play this file: ") + reason);
+            });
+    player->openInBackground(path);
+    view->setMessage({});
     view->setPlayer(player.get());
     players_[which] = std::move(player);
     if (which == 0) {

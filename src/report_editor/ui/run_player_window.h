@@ -6,6 +6,8 @@
 
 #include "app/view_controller.h"
 
+class QLabel;
+
 namespace gt::media {
 class Player;
 class PlayerPanel;
@@ -18,15 +20,18 @@ class RunPlayerScene : public ViewControllerBase {
 public:
     explicit RunPlayerScene(QWidget* parent = nullptr);
 
-    // Loads the video; a file that cannot be opened leaves the player without picture (the
-    // console says why). An empty path makes no player.
+    // Loads the video off the window's thread; a file that cannot be opened leaves the player
+    // without picture, and the window says why. An empty path makes no player.
     void showVideo(const QString& path);
     QString videoPath() const { return path_; }
     media::Player* player() const { return player_; }
+    // Why the video is not shown (empty while it is, or is being opened).
+    QString message() const;
 
 private:
     media::PlayerPanel* panel_ = nullptr;
     media::Player* player_ = nullptr;
+    QLabel* messageL_ = nullptr;
     QString path_;
 };
 

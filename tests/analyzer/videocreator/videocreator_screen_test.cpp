@@ -57,9 +57,15 @@ protected:
         installAppState(nullptr);
         state.reset();
     }
+    // The file is read off the window's thread: the import returns at once, and the player
+    // answers later.
     void import(int which, const QString& path) {
         dialogs->answerOpenPanel({path});
         which == 0 ? vc->import1() : vc->import2A();
+        media::Player* p = (which == 0 ? vc->player1 : vc->player2)->player();
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->isOpening()) << "the open held the window's thread";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !p->isOpening(); }, gt::test::hangMs));
     }
     static bool settled(media::Player* p) {
         return p &&
@@ -315,6 +321,8 @@ TEST_F(VideoCreatorScreen, FailuresAreToldAndCostNoFile) {
     // A file without a video: told before the folder panel.
     writeFile(file("notes.txt"), "not a video");
     import(1, out("notes.txt"));
+    EXPECT_TRUE(vc->player2->message().startsWith("Cannot play this file: "))
+        << vc->player2->message().toStdString();
     const std::size_t panels = dialogs->openPanels.size();
     vc->try2A();
     ASSERT_EQ(dialogs->alerts.size(), 3u);
