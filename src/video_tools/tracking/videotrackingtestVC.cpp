@@ -1,10 +1,13 @@
 #include "videotrackingtestVC.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QPointer>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -209,10 +212,27 @@ void videotrackingtestVC::openVideo() {
     request.allowsMultipleSelection = false;
     const auto chosen = appState().dialogs().openPanel(request);
     if (!chosen || chosen->isEmpty()) return;
-    auto processor = std::make_shared<VisionTrackerProcessor>(chosen->front());
+    // The file is read off the window's thread (a 4K video takes a few hundred milliseconds);
+    // the screen takes it once it is open, if no other was chosen meanwhile.
+    const QString path = chosen->front();
+    const quint64 asked = ++opensAsked_;
+    opening_ = true;
+    QThreadPool::globalInstance()->start([self = QPointer<videotrackingtestVC>(this), path, asked] {
+        auto processor = std::make_shared<VisionTrackerProcessor>(path);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, path, asked, processor] {
+                if (self && asked == self->opensAsked_) self->takeVideo(path, processor);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void videotrackingtestVC::takeVideo(const QString& path, std::shared_ptr<VisionTrackerProcessor> processor) {
+    opening_ = false;
     if (!processor->hasReader()) {
         appState().dialogs().message(errorMessage(VisionTrackerProcessorError::readerInitializationFailed),
-                                     QFileInfo(chosen->front()).fileName());
+                                     QFileInfo(path).fileName());
         return;
     }
     // A run of the video open until now ends after its frame in hand.
@@ -227,7 +247,7 @@ void videotrackingtestVC::openVideo() {
     font.setPointSize(16);
     font.setWeight(QFont::Light);
     frameCounterLabel->setFont(font);
-    hintL->setText(QFileInfo(chosen->front()).fileName());
+    hintL->setText(QFileInfo(path).fileName());
     handleModeSelection(modeSelector->selectedSegment());
     reshowFirstFrame();
 }

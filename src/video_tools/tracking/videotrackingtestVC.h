@@ -39,7 +39,9 @@ public:
     void mouseDragged(QPointF p);
     void mouseUp(QPointF p);
     bool keyDown(QKeyEvent* event);
+    // Asks for a video and reads it off the window's thread: takeVideo follows.
     void openVideo();
+    bool isOpeningVideo() const { return opening_; }
     void applyState();
 
     SegmentedControl* entitySelector = nullptr;
@@ -62,6 +64,7 @@ public:
     TrackingWorker* worker() const { return workQueue_.get(); }
 
 private:
+    void takeVideo(const QString& path, std::shared_ptr<VisionTrackerProcessor> processor);
     void reshowFirstFrame();
     void stepForward();
     void handleError(VisionTrackerProcessorError error);
@@ -72,7 +75,9 @@ private:
     std::unique_ptr<TrackingWorker> workQueue_;
     // Cleared by Stop: a run queued but not yet started then does not start.
     std::shared_ptr<std::atomic<bool>> runWanted_;
-    bool banding_ = false;  // a press on the picture began a rubber band
+    bool banding_ = false;    // a press on the picture began a rubber band
+    quint64 opensAsked_ = 0;  // counts the opens asked: only the last one asked is taken
+    bool opening_ = false;
 };
 
 void registerTrackingScreens();

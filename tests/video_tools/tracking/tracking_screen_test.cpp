@@ -13,6 +13,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 #include "tracking_clips.h"
 #include "video_tools/tracking/videotrackingtestVC.h"
 #include "video_tools/video_tools_screens.h"
@@ -42,6 +43,8 @@ protected:
     void openClip(const std::filesystem::path& clip) {
         dialogs->answerOpenPanel({pathText(clip)});
         QTest::keyClick(vc.get(), Qt::Key_I);
+        EXPECT_TRUE(vc->isOpeningVideo()) << "the open held the window's thread";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isOpeningVideo(); }, gt::test::hangMs));
         QTRY_VERIFY_WITH_TIMEOUT(!vc->trackingView->image.isNull(), 10000);
         vc->trackingView->repaint();  // lays the picture out
     }
@@ -73,6 +76,9 @@ TEST_F(TrackingScreen, BeforeAVideoNothingActsButTheOpenKey) {
     writeFile(dir() / "notes.mov", "no video here");
     dialogs->answerOpenPanel({pathText(dir() / "notes.mov")});
     QTest::keyClick(vc.get(), Qt::Key_I);
+    // The file is read off the window's thread; the answer follows.
+    EXPECT_TRUE(vc->isOpeningVideo()) << "the open held the window's thread";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isOpeningVideo(); }, gt::test::hangMs));
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "Cannot create a Video Reader for selected video.");
     EXPECT_FALSE(vc->visionProcessor);
