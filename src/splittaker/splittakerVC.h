@@ -3,7 +3,8 @@
 // marks the start and every section end from the keyboard, enters penalties at the gates,
 // stores each run and saves the session as an analysis file. Its state is a Session and a
 // CurrentRun (split_state.h); its rules live in the logic files beside it. Built in code,
-// every control named after its outlet.
+// every control named after its outlet. The controller keeps the actions and outlets and hands
+// each concern to a part that owns its state: set-up, gates, marks, saves and results.
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -14,11 +15,12 @@
 
 #include "app/session_index/splits_file_target.h"
 #include "app/view_controller.h"
-#include "core/guarded_rewrite.h"
-#include "formats/analysis/analysis_save_guard.h"
 #include "kit/official_results/official_documents.h"
-#include "records/analysis/splittakerdata031.h"
-#include "splittaker/split_modes.h"
+#include "splittaker/gates/split_gates.h"
+#include "splittaker/marks/split_marks.h"
+#include "splittaker/results/split_results.h"
+#include "splittaker/saves/split_saves.h"
+#include "splittaker/setup/split_setup.h"
 #include "splittaker/split_state.h"
 
 class QCheckBox;
@@ -57,22 +59,24 @@ public:
 
     void viewDidLoad() override;
 
-    // The state, for the screen's own files and for tests.
+    // The state, for the screen's parts and for tests.
     splittaker::Session& session() { return session_; }
     splittaker::CurrentRun& currentRun() { return run_; }
-    media::Player* player() const { return player_.get(); }
+    media::Player* player() const { return marks_.player(); }
 
     // Entry points of the other screens and the drop targets.
-    void importRunVideo(const QString& droppedPath = {});
-    void loadSplitsFile(bool fromStoredURL, bool showPanel);
+    void importRunVideo(const QString& droppedPath = {}) { marks_.importRunVideo(droppedPath); }
+    void loadSplitsFile(bool fromStoredURL, bool showPanel) {
+        saves_.loadSplitsFile(fromStoredURL, showPanel);
+    }
     void openSplitsFileFromBrowser(const QString& path) override;
-    void saveSplitsFile();
-    void saveSplitsIntoVideoFolder();
+    void saveSplitsFile() { saves_.saveSplitsFile(); }
+    void saveSplitsIntoVideoFolder() { saves_.saveSplitsIntoVideoFolder(); }
     // Stored runs (or session values) the analysis file does not hold yet; Save is Ctrl+S's.
-    bool hasUnsavedChanges() const override;
-    bool saveChanges() override;
-    QString unsavedChangesSubject() const override;
-    void createSplitsFileFromFolder(const QString& folder);
+    bool hasUnsavedChanges() const override { return saves_.hasUnsavedChanges(); }
+    bool saveChanges() override { return saves_.saveChanges(); }
+    QString unsavedChangesSubject() const override { return saves_.unsavedChangesSubject(); }
+    void createSplitsFileFromFolder(const QString& folder) { saves_.createSplitsFileFromFolder(folder); }
     // The screen's key commands; true when the key is one of them. Keys reach it through the
     // shared keyboard rule (app/helpers/key_commands.h), never while a field is being typed in.
     bool handleKey(QKeyEvent* event);
@@ -80,185 +84,55 @@ public:
     // Official results: a dropped results CSV, the synchronisation with the results service
     // (started by `sender`, which stays on), the live-results page, and the results of
     // interest they show.
-    void importResultsCSV(const QString& path);
-    void startResultsSync(QPushButton* sender);
+    void importResultsCSV(const QString& path) { results_.importResultsCSV(path); }
+    void startResultsSync(QPushButton* sender) { results_.startResultsSync(sender); }
     // Stops every synchronisation under way: the runs and documents keep what they had.
-    void cancelResultsSync();
-    void openLiveResultsPage();
-    void showResultsOfInterest(const std::vector<double>& totals);
+    void cancelResultsSync() { results_.cancelResultsSync(); }
+    void openLiveResultsPage() { results_.openLiveResultsPage(); }
+    void showResultsOfInterest(const std::vector<double>& totals) { results_.showResultsOfInterest(totals); }
 
     // The official results and race-analysis PDFs: add through an open panel or remove, take
     // downloaded or dropped bytes, open one in a viewer window.
-    void toggleOfficialResults() { toggleOfficialDocument(official::OfficialDocument::results); }
-    void toggleOfficialAnalysis() { toggleOfficialDocument(official::OfficialDocument::analysis); }
+    void toggleOfficialResults() { results_.toggleOfficialDocument(official::OfficialDocument::results); }
+    void toggleOfficialAnalysis() { results_.toggleOfficialDocument(official::OfficialDocument::analysis); }
     void setOfficialResults(const QByteArray& pdf) {
         setOfficialDocument(official::OfficialDocument::results, pdf);
     }
     void setOfficialAnalysis(const QByteArray& pdf) {
         setOfficialDocument(official::OfficialDocument::analysis, pdf);
     }
-    void setOfficialDocument(official::OfficialDocument document, const QByteArray& pdf);
-    void showOfficialDocument(const QByteArray& pdf);
+    void setOfficialDocument(official::OfficialDocument document, const QByteArray& pdf) {
+        results_.setOfficialDocument(document, pdf);
+    }
+    void showOfficialDocument(const QByteArray& pdf) { results_.showOfficialDocument(pdf); }
 
     // The section title buttons after the session's defined sections.
-    void titleSectionButtons(std::int64_t gates);
+    void titleSectionButtons(std::int64_t gates) { gates_.titleSectionButtons(gates); }
 
     // Small actions: the quick-help overlay, showing or hiding the gate buttons, delete-all.
-    void toggleQuickHelp();
-    void toggleGateButtons();
-    void forgetAllData();
+    void toggleQuickHelp() { setup_.toggleQuickHelp(); }
+    void toggleGateButtons() { gates_.toggleGateButtons(); }
+    void forgetAllData() { saves_.forgetAllData(); }
+
+    // The screen's parts, which reach one another through the screen.
+    splittaker::SplitSetup& setup() { return setup_; }
+    splittaker::SplitGates& gates() { return gates_; }
+    splittaker::SplitMarks& marks() { return marks_; }
+    splittaker::SplitSaves& saves() { return saves_; }
+    splittaker::SplitResults& results() { return results_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    // The run video in a new player, opened off the window's thread.
-    void openRunVideo(const QString& path);
-    // setup
-    void buildLayout();
-    QWidget* buildHeader();
-    QWidget* buildSplitPanel();
-    QWidget* buildRunControls();
-    QWidget* buildDetailPanes();
-    QWidget* buildModePanes();
-    void fillVocabularies();
-
-    // The results service's address of the installation (`live`: the live-results page's);
-    // without one the coach is told, under `title`, why and where to set it.
-    std::optional<QUrl> resultsServiceBase(const QString& title, bool live);
-    // True, after telling the coach under `title`, when no race code is typed.
-    bool refuseWithoutRaceCode(const QString& title);
-
-    // session header
-    void applySessionKind();
-    void updateResultsOfInterestCaptions();
-    void fillAthletesFromRanking();
-    splittaker::SessionHeader sessionHeader() const;
-    splittaker::RunInputs runInputs() const;
-
-    // marks
-    void markSplit(std::int64_t n);
-    void applySplitCount();
-    void highlightCurrentSection(std::int64_t k);
-    void stepVideo(double seconds);
-    void showKeysHelp();  // the key line, with the step A and D take on the video shown
-    CMTime playerTime() const;
-    void seekTo(const CMTime& time);
-    void takeNextMark();
-    void showRun();  // every section label, penalty label and the total from run_
-
-    // storing
-    void saveOrChangeRun();
-    void resetOrRemoveRun();
-    void clearCurrentRun();
-    void clearPenaltyMarks();
-    void loadRunForEditing(std::size_t row);
-    void storeSectionComment();
-    void selectCommentSection();
-
-    // tables
-    void reloadRunsTable();
-    void reloadTagTables();
-    void reloadFixVideoTable();
-    void reloadCustomExportTable();
-    void chooseRun(std::size_t row);
-
-    // gates, penalties, modes
-    void buildGateButtons(bool keepCount);
-    void changeGateCount();
-    void gateButtonClicked(int tag);
-    void selectSectionForTitle(int n);
-    void highlightCurrentGate(std::int64_t gate);
-    void titleGateButton(QPushButton* button, int gate);
-    void refillPenaltyGates();
-    void penaltyGateChosen();
-    // The penalty pane's section follows the gate it shows (sectionforpendetTF, curpenSectionIndex).
-    void followPenaltyGate();
-    void penaltyKindChosen();
-    void penaltyDetailChosen(QComboBox* sender);
-    void updatePenaltyDetailEnabled();
-    void modeChosen();
-    void detailsChosen();
-    void showDetailsPopUp(bool shown);  // the details pop-up with its caption
-    void restrictGateButtons(bool restricted, bool disableAll);
-    void enableSectionButtons(bool enabled);
-    QString modeTitle() const;
-    void showUpstream(std::int64_t gate);
-    void markUpstreamTime();
-    void markMicroSplit();
-    void markTagTime();
-    void selectFixedCameraVideos();
-    void playFixedCamera(int row);
-
-    // saving
-    void setSaveStatus(const QString& status);
-    void autosaveSplits();
-    bool checkGates();
-    // Writes the whole record as the file is now (an autosave, a copy) or, given a chosen file,
-    // only over that file as the coach agreed to replace it.
-    bool writeAnalysisFile(const QString& path, const splittakerdata031& record, bool showFailure);
-    bool writeAnalysisFile(const ChosenFile& target, const splittakerdata031& record, bool showFailure);
-    // The save of the session's own file: only over the file it read, the changes of other
-    // windows kept (analysis_save_guard.h).
-    enum class SessionWrite { written, failed, cancelled };
-    SessionWrite writeSessionFile(const QString& path, const splittakerdata031& record);
-    // The record the screen would write now, collected without renaming the session's file.
-    splittakerdata031 screenRecord() const;
-    void rememberWritten(const QString& path, const splittakerdata031& record);
-    void adoptRuns(const std::vector<athletedata031>& runs);
-    // The header fields another writer changed in the file, shown after a save merged them.
-    void showMergedHeader(const infodata031& file);
-    // The CSV table and the PDF report beside the analysis file, as the boxes and preferences
-    // ask: the names of the files written, and why an asked one was not (failures are told).
-    struct Extras {
-        QStringList written;
-        QString note;
-    };
-    Extras writeExtras(const QString& analysisPath);
-    bool writeSplitsCSV(const QString& path);
-    bool writeSplitsPDF(const QString& path);
-    void fillFromRecord(const splittakerdata031& record);
-    // Offers, one by one, the folder's autosave copies that no analysis file owns; a loaded one
-    // becomes the session, a discarded one is removed.
-    void offerFolderAutosaves(const QString& folder);
-    void toggleCustomExportPane();
-    void exportCustomSelection();
-    void showFailure(const QString& what, const QString& reason);
-
-    // official results and small actions
-    QWidget* buildOfficialResultsControls(QWidget* parent);
-    void toggleOfficialDocument(official::OfficialDocument document);
-    void applyDocumentControls(official::OfficialDocument document);
-    QByteArray documentBytes(official::OfficialDocument document) const;
-    void buildQuickHelp();
-    void strategyChosen();
-    void colourAthleteBox();
-    void listCheckedExportRows();
-
     splittaker::Session session_;
     splittaker::CurrentRun run_;
-    splittaker::UpstreamCursor upstream_;
-    splittaker::TagCursor tag_;
-    std::int64_t curGate_ = 0;
-    int setSectionIndex_ = 0;
-    int puttitlephase_ = 0;
-    int gate1index_ = 0;
-    int gate2index_ = 0;
-    int selectedVideo_ = -1;
-    int selectedSection_ = -1;
-    QString videoname_;
-    QStringList countries_;
-    std::vector<bool> restViewsStates_;
-    std::unique_ptr<media::Player> player_;
-    std::unique_ptr<media::Player> fixPlayer_;
-    std::unique_ptr<QTemporaryDir> exportDir_;  // the custom export's own folder
-    QString lastAutosaveFailure_;
-    QString filelessAutosave_;  // the copy written while the session had no file, or under a name of its own
-    QString staleAutosave_;     // an earlier such copy, removed once the next is written
-    // Where the autosave of the session, saved as `file`, is written (see splittakerVC_save.cpp).
-    QString autosaveTarget(const QString& file) const;
-    std::optional<AnalysisSnapshot> snapshot_;  // the analysis file as last read or written
+    splittaker::SplitSetup setup_;
+    splittaker::SplitGates gates_;
+    splittaker::SplitMarks marks_;
+    splittaker::SplitSaves saves_;
+    splittaker::SplitResults results_;
 
 public:
     // Outlets (named as the controls are named).
