@@ -38,9 +38,7 @@
 #include "analyzer/screen/pane_layout.h"
 #include "analyzer/sessions/session_open.h"
 #include "analyzer/tables/cell_values.h"
-#include "analyzer/tables/mark_autosave.h"
 #include "analyzer/tables/table_columns.h"
-#include "analyzer/tables/team_radio_player.h"
 #include "app/preferences/preferences.h"
 #include "app/session_index/analyzer_session_target.h"
 #include "app/view_controller.h"
@@ -93,7 +91,12 @@ class Playback;
 class ScreenInput;
 class VideoViews;
 class CellDelegate;
+class MarkSaves;
+class MarkingPane;
 class RunTableModel;
+class RunTables;
+class TeamRadioPanel;
+class TimeLossMarking;
 class Gauge2View;
 class HandSceneView;
 class KeyColumnFit;
@@ -241,40 +244,37 @@ public:
     // ===================================================================================
     // Tables and marking (mainAnalyzerVC_tables.cpp, mainAnalyzerVC_marking.cpp)
     // ===================================================================================
-    // Every table has its model and delegate; the cells come from analyzer/tables/cell_values.h.
-    void setUpTables();
+    // The run tables (analyzer/tables/run_tables.h) and the team-radio panel
+    // (analyzer/tables/team_radio_panel.h) own their state; the actions below hand over to them.
+    analyzer::RunTables& tables() { return *tables_; }
+    analyzer::TeamRadioPanel& teamRadio() { return *teamRadio_; }
+    // Every concern reloads the tables it changed, and the layout reads their models.
     analyzer::RunTableModel* tableModel(const QTableView* view) const;
-    double analysisRowHeight() const;
-    void rebuildSplitsTableColumns(std::int64_t totalsplits, const std::vector<QString>& titles);
     void reloadRunTables();
     void reloadTagTables();
-    void reloadTimeLossTables();
     void reloadLinesTable();
-    // Clicks arrive as a table's row and column identifier.
-    void tableCellClicked(QTableView* table, int row, const QString& columnId);
-    void splitsCellClicked(int row, const QString& columnId);
+    double analysisRowHeight() const;
+    void rebuildSplitsTableColumns(std::int64_t totalsplits, const std::vector<QString>& titles);
     void sortRunsByColumn(const QString& columnId);
     void showhidenopotential();
     void showhideSD();
     void showhidenotimers();
     void selectFixCamerasSection();
-    // The team-radio panel of a run code (run + 1) * 1000 + column, or of a clicked cell.
+    // The team-radio panel of a run code (run + 1) * 1000 + column.
     void updateTeamRadioPanel(int value);
-    void updateTeamRadioPanel(int row, const analyzer::RunClick& click);
     void teamradioplayBA();
     void updateTeamRadioProgress();
-    // The comments-and-tags pane, tags, time losses and numbered marks.
-    void setUpMarking();
+    // The marking owns its state in analyzer/tables/: the comments-and-tags pane, its tags and
+    // the numbered marks (marking_pane.h), the time losses (time_loss_marking.h) and the saves of
+    // the marks with their indicator (mark_saves.h).
+    analyzer::MarkingPane& marking() { return *marking_; }
+    analyzer::TimeLossMarking& timeLosses() { return *timeLosses_; }
+    analyzer::MarkSaves& markSaves() { return *markSaves_; }
     void toggleTimeLossView();
-    // The open pane's tags view gives its tag box the keyboard.
-    void focusTagBox();
     void showSaveStatus(bool saved);
     // Writes the selected run's changed marks, and those of every other run not yet written,
     // each into its own file, keeping what another window changed there.
     void autosaveMarks();
-    bool isSavingMarks() const { return savesInFlight_ > 0; }
-    // "Saved" only when every run's marks are in their files and no write is on its way.
-    void showMarksStatus();
     // Marks not yet in their files: closing, quitting or opening another session asks.
     bool hasUnsavedChanges() const override;
     bool saveChanges() override;
@@ -294,26 +294,20 @@ public:
     void timeLossPopUpChanged(QComboBox* sender, bool byCoach = false);
     void addTimeLossReason();
     void jumpToMark(bool jumpOnly, int markNumber);
-    std::unique_ptr<analyzer::TeamRadioPlayer> teamradioP;
-    QPushButton* newTimeLossB = nullptr;
+    QPushButton* newTimeLossB = nullptr;  // made by the time losses in their pane
 
 private:
-    void stopTeamRadio();
-    double videoDuration(const Url& url);
-    std::map<const QTableView*, std::pair<analyzer::RunTableModel*, analyzer::CellDelegate*>> tableModels_;
-    std::optional<analyzer::CellContext> cellContext_;
-    std::map<std::string, double> videoDurations_;
-    void queueMarkSave(analyzer::MarkSave save);
-    void markSaveDone(const analyzer::MarkSave& save, const analyzer::MarkMerge& found,
-                      const analyzer::WriteOutcome& outcome);
-    void answerMarkConflict(const analyzer::MarkSave& save, ConflictAnswer answer);
-    std::set<std::filesystem::path> failedSaveFiles_;  // alerted once until a save succeeds
-    int savesInFlight_ = 0;
-    // While the coach is asked which marks to keep, saves finding other conflicts wait for the
-    // same answer.
-    bool askingAboutMarks_ = false;
-    std::vector<analyzer::MarkSave> marksAwaitingAnswer_;
-    bool teamradioPlaying_ = false;
+    static std::shared_ptr<analyzer::RunTables> makeTables(mainAnalyzerVC& screen);
+    static std::shared_ptr<analyzer::TeamRadioPanel> makeTeamRadio(mainAnalyzerVC& screen);
+    static std::shared_ptr<analyzer::MarkingPane> makeMarking(mainAnalyzerVC& screen);
+    static std::shared_ptr<analyzer::TimeLossMarking> makeTimeLosses(mainAnalyzerVC& screen);
+    static std::shared_ptr<analyzer::MarkSaves> makeMarkSaves(mainAnalyzerVC& screen);
+    // Shared pointers: the types stay incomplete in the screen's other files.
+    std::shared_ptr<analyzer::RunTables> tables_ = makeTables(*this);
+    std::shared_ptr<analyzer::TeamRadioPanel> teamRadio_ = makeTeamRadio(*this);
+    std::shared_ptr<analyzer::MarkingPane> marking_ = makeMarking(*this);
+    std::shared_ptr<analyzer::TimeLossMarking> timeLosses_ = makeTimeLosses(*this);
+    std::shared_ptr<analyzer::MarkSaves> markSaves_ = makeMarkSaves(*this);
 
 public:
     // ===================================================================================

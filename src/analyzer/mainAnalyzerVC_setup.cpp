@@ -11,6 +11,11 @@
 #include "analyzer/setup/scene_parts.h"
 #include "analyzer/setup/screen_scene.h"
 #include "analyzer/setup/screen_setup.h"
+#include "analyzer/tables/mark_saves.h"
+#include "analyzer/tables/marking_pane.h"
+#include "analyzer/tables/run_tables.h"
+#include "analyzer/tables/team_radio_panel.h"
+#include "analyzer/tables/time_loss_marking.h"
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
 #include "app/helpers/view_helpers.h"
@@ -23,7 +28,11 @@ using namespace analyzer;
 
 void mainAnalyzerVC::viewDidLoad() {
     ScreenScene(*this).build();
-    setUpTables();
+    tables_->setUp();
+    marking_->setUp();
+    timeLosses_->setUp();
+    markSaves_->setUp();
+    teamRadio_->setUp();
     AppState& app = appState();
     app.screens.curMainAnalyzerVC = this;
     app.refreshAnalysisAfterSettings = [](QObject* screen) {
@@ -101,7 +110,7 @@ void mainAnalyzerVC::comAndTagSCA() {
     timelossV->setVisible(segment == 1);
     commentsV->setVisible(segment != 0 && segment != 1);
     if (prefs_.intValue(pref::comtagIndex) != segment) prefs_.setInt(pref::comtagIndex, segment);
-    focusTagBox();
+    marking_->focusTagBox();
 }
 
 }  // namespace gt

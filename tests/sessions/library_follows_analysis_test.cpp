@@ -8,6 +8,7 @@
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/sessions/session_loader.h"
+#include "analyzer/tables/mark_saves.h"
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
 #include "app/session_index/session_index.h"
@@ -81,7 +82,7 @@ TEST_F(LibraryFollowsAnalysis, ATagWrittenByTheRunAnalysisShowsInTheOpenLibrary)
     openAnalysis(file);
     ASSERT_FALSE(HasFatalFailure());
     tag(QStringLiteral("Late on 4"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !analyzer->isSavingMarks(); }, gt::test::hangMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !analyzer->markSaves().isSaving(); }, gt::test::hangMs));
     // The saved file is read for its row off the window's thread.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !libraryTags().isEmpty(); }, gt::test::hangMs));
     EXPECT_EQ(library->allRows().size(), 1u) << "the file's row replaced, not added";

@@ -17,6 +17,7 @@
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/sessions/session_loader.h"
+#include "analyzer/tables/mark_saves.h"
 #include "app/app_state.h"
 #include "core/atomic_file.h"
 #include "core/raw_file_writes.h"
@@ -166,7 +167,7 @@ protected:
         analyzer->tagsCB->setEditText(QString::fromStdString(tag));
         analyzer->addTagsA();
         analyzer->autosaveMarks();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !analyzer->isSavingMarks(); }, gt::test::hangMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !analyzer->markSaves().isSaving(); }, gt::test::hangMs));
     }
     bool alerted(const QString& text) const {
         for (const auto& a : dialogs->alerts)

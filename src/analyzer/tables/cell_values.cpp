@@ -285,32 +285,35 @@ bool microSplitStrip(const CellContext& ctx, int row, int section, CellSpec& out
 }
 
 // ---- the splits table ---------------------------------------------------------------------
+//
+// A column is read by the first step that knows it; each step starts from the run's button
+// and fills it in place, or leaves it untouched and says the column is not its own.
 
-CellSpec splitsCell(const CellContext& ctx, int row, const QString& id) {
+namespace {
+
+// The icon column: the kind of data the run brings (fixed cameras, boat motion, micro-splits).
+void logoCell(const CellContext& ctx, int row, CellSpec& c) {
+    const analyzerdata& run = ctx.state.alldata[std::size_t(row)];
+    c.fontSize = 20 * ctx.state.zoomFactor;
+    QString image;
+    if (!run.microsplits.empty())
+        image = row == 3   ? QStringLiteral("tyre_s_u")
+                : row == 4 ? QStringLiteral("tyre_s")
+                           : QStringLiteral("tyre_m");
+    c.clickable = false;
+    if (!run.fixcameras.empty()) {
+        image = QStringLiteral("fix_cam_logo");
+        c.clickable = true;
+    } else if (!run.bm.empty()) {
+        image = QStringLiteral("telemetry_logo");
+    }
+    if (!image.isEmpty()) c.icons << image;
+}
+
+// Who the run is: its name, hand and phase, the summary rows in gold.
+bool athleteCell(const CellContext& ctx, int row, const QString& id, CellSpec& c) {
     const AnalyzerState& st = ctx.state;
     const analyzerdata& run = st.alldata[std::size_t(row)];
-    const sectionmaindata& si = run.sectioninfo;
-    const QString& title = ctx.settings.dataType;
-    const double z = st.zoomFactor;
-    CellSpec c = runButton(ctx);
-
-    if (id == QLatin1String("idLogo")) {
-        c.fontSize = 20 * z;
-        QString image;
-        if (!run.microsplits.empty())
-            image = row == 3   ? QStringLiteral("tyre_s_u")
-                    : row == 4 ? QStringLiteral("tyre_s")
-                               : QStringLiteral("tyre_m");
-        c.clickable = false;
-        if (!run.fixcameras.empty()) {
-            image = QStringLiteral("fix_cam_logo");
-            c.clickable = true;
-        } else if (!run.bm.empty()) {
-            image = QStringLiteral("telemetry_logo");
-        }
-        if (!image.isEmpty()) c.icons << image;
-        return c;
-    }
     if (id == QLatin1String("idName")) {
         c.text = qs(run.name);
         if (st.currentGKXdata && st.currentGKXdata->info.event == "Kayak Cross" && run.names.size() > 1)
@@ -321,114 +324,118 @@ CellSpec splitsCell(const CellContext& ctx, int row, const QString& id) {
             c.background = goldCellColour();
             c.textColour = QColor(Qt::black);
         }
-        return c;
+        return true;
     }
     if (id == QLatin1String("idHand")) {
         c.text = qs(run.hand);
-        return c;
+        return true;
     }
     if (id == QLatin1String("idPhase")) {
         c.text = qs(run.phase);
         if (isSummary(run)) c.background = goldCellColour();
-        return c;
+        return true;
     }
+    return false;
+}
 
+// The columns only one data type has: the upstreams, the micro-split strips, the cameras.
+bool dataTypeCell(const CellContext& ctx, int row, const QString& id, CellSpec& c) {
+    const AnalyzerState& st = ctx.state;
+    const analyzerdata& run = st.alldata[std::size_t(row)];
+    const QString& title = ctx.settings.dataType;
     if (title == QLatin1String("Upstreams")) {
         const int k = numberAfter(id, QStringLiteral("idUp"));
-        if (k >= 0) {
+        if (k < 0) return false;
+        if (std::size_t(k) < run.upstreams.size())
+            c = upstreamCell(ctx, row, k);
+        else
             c.text = QStringLiteral("-");
-            if (std::size_t(k) < run.upstreams.size()) return upstreamCell(ctx, row, k);
-            return c;
-        }
-    } else if (title == QLatin1String("Details")) {
-        const int n = numberAfter(id, QStringLiteral("idS"));
-        if (n >= 1 && n <= st.totalsplits) {
-            CellSpec strip;
-            if (microSplitStrip(ctx, row, n, strip)) return strip;
-        }
-    } else if (title == QLatin1String("Fix cameras")) {
-        if (id == QLatin1String("idMain")) {
-            c.text = QStringLiteral("Main");
-            return c;
-        }
-        const int n = numberAfter(id, QStringLiteral("idC"));
-        if (n >= 1 && std::size_t(n) <= run.fixcameras.size()) {
-            c.text = QStringLiteral("C%1").arg(n);
-            c.fontSize = 14 * z;
-            return c;
-        }
-        if (id.contains(QLatin1String("idC"))) return cellOf(CellKind::empty);
+        return true;
     }
+    if (title == QLatin1String("Details")) {
+        const int n = numberAfter(id, QStringLiteral("idS"));
+        return n >= 1 && n <= st.totalsplits && microSplitStrip(ctx, row, n, c);
+    }
+    if (title != QLatin1String("Fix cameras")) return false;
+    if (id == QLatin1String("idMain")) {
+        c.text = QStringLiteral("Main");
+        return true;
+    }
+    const int n = numberAfter(id, QStringLiteral("idC"));
+    if (n >= 1 && std::size_t(n) <= run.fixcameras.size()) {
+        c.text = QStringLiteral("C%1").arg(n);
+        c.fontSize = 14 * st.zoomFactor;
+        return true;
+    }
+    if (!id.contains(QLatin1String("idC"))) return false;
+    c = cellOf(CellKind::empty);
+    return true;
+}
 
+// A section's or the total's value as the summary rows show it: the potential run in gold,
+// the deviation row coloured by its own scale, "-" where it has no value.
+void summaryColours(const analyzerdata& run, double deviation, CellSpec& v) {
+    if (isPotential(run)) v.background = goldCellColour();
+    if (isDeviation(run)) {
+        v.textColour = QColor(Qt::black);
+        if (deviation == noDeviation) {
+            v.text = QStringLiteral("-");
+            v.background = QColor();
+        } else {
+            v.background = deviationColour(deviation);
+        }
+    }
+}
+
+// The times of the run: each section, the total, the real, extra, sprint and official times.
+bool timeCell(const CellContext& ctx, int row, const QString& id, CellSpec& c) {
+    const AnalyzerState& st = ctx.state;
+    const analyzerdata& run = st.alldata[std::size_t(row)];
+    const sectionmaindata& si = run.sectioninfo;
     const int n = numberAfter(id, QStringLiteral("idS"));
     if (n >= 1 && n <= st.totalsplits) {
-        CellSpec v = st.techtype == QLatin1String("Consistency") ? consistencyCell(ctx, row, n)
-                                                                 : valueCell(ctx, row, n, true);
-        if (isPotential(run)) v.background = goldCellColour();
-        if (isDeviation(run)) {
-            const double d = at(si.times, std::size_t(n - 1));
-            v.textColour = QColor(Qt::black);
-            if (d == noDeviation) {
-                v.text = QStringLiteral("-");
-                v.background = QColor();
-            } else {
-                v.background = deviationColour(d);
-            }
-        }
-        return v;
+        c = st.techtype == QLatin1String("Consistency") ? consistencyCell(ctx, row, n)
+                                                        : valueCell(ctx, row, n, true);
+        summaryColours(run, at(si.times, std::size_t(n - 1)), c);
+        return true;
     }
-
-    auto summaryGold = [&](CellSpec v) {
-        if (isSummary(run)) v.background = goldCellColour();
-        return v;
-    };
     if (id == QLatin1String("idTotal")) {
-        CellSpec v = valueCell(ctx, row, 11, false);
-        if (isPotential(run)) v.background = goldCellColour();
-        if (isDeviation(run)) {
-            v.textColour = QColor(Qt::black);
-            if (si.totaltime == noDeviation) {
-                v.text = QStringLiteral("-");
-                v.background = QColor();
-            } else {
-                v.background = deviationColour(si.totaltime);
-            }
-        }
-        return v;
+        c = valueCell(ctx, row, 11, false);
+        summaryColours(run, si.totaltime, c);
+        return true;
     }
     if (id == QLatin1String("idReal")) {
         c.text = si.realtime == 0 ? QStringLiteral("-") : twoDecimalString(si.realtime);
-        return summaryGold(c);
-    }
-    if (id == QLatin1String("idxTime")) {
+    } else if (id == QLatin1String("idxTime")) {
         c.text = si.xTime == 0 ? QStringLiteral("-") : twoDecimalString(si.xTime);
-        return summaryGold(c);
+    } else if (id == QLatin1String("idSprint")) {
+        c = valueCell(ctx, row, 12, false);
+        c.text = hasSprintTime(si) ? twoDecimalString(si.sprinttime) : QStringLiteral("-");
+    } else if (id == QLatin1String("idRealTime")) {
+        c = valueCell(ctx, row, 13, false);
+    } else {
+        return false;
     }
-    if (id == QLatin1String("idSprint")) {
-        CellSpec v = valueCell(ctx, row, 12, false);
-        v.text = hasSprintTime(si) ? twoDecimalString(si.sprinttime) : QStringLiteral("-");
-        return summaryGold(v);
-    }
-    if (id == QLatin1String("idRealTime")) return summaryGold(valueCell(ctx, row, 13, false));
+    if (isSummary(run)) c.background = goldCellColour();
+    return true;
+}
 
-    if (id == QLatin1String("idEvent"))
-        c.text = qs(run.event);
-    else if (id == QLatin1String("idLocation"))
-        c.text = firstLine(qs(run.location));
-    else if (id == QLatin1String("idPos"))
-        c.text = qs(run.pos);
-    else if (id == QLatin1String("idTime") || id == QLatin1String("idPen") ||
-             id == QLatin1String("idTotal Time")) {
-        // The official time, else the timed one; the empty text for a run with neither.
-        if (const auto race = raceTime(si))
-            c.text = id == QLatin1String("idTime")  ? twoDecimalString(race->time)
-                     : id == QLatin1String("idPen") ? QString::number(race->pen)
-                                                    : twoDecimalString(race->time + double(race->pen));
-    } else if (id == QLatin1String("idFake"))
-        c.clickable = false;
-    else if (id == QLatin1String("idMultiMixedName") || id == QLatin1String("idMultiName")) {
+// The official time, else the timed one, its penalty or their sum; the empty text for a run
+// with neither.
+QString raceTimeText(const sectionmaindata& si, const QString& id) {
+    const auto race = raceTime(si);
+    if (!race) return {};
+    return id == QLatin1String("idTime")  ? twoDecimalString(race->time)
+           : id == QLatin1String("idPen") ? QString::number(race->pen)
+                                          : twoDecimalString(race->time + double(race->pen));
+}
+
+// The columns of mixed, tagged and folder sessions, which describe where a run comes from.
+void describeSessionRun(const CellContext& ctx, int row, const QString& id, CellSpec& c) {
+    const analyzerdata& run = ctx.state.alldata[std::size_t(row)];
+    if (id == QLatin1String("idMultiMixedName") || id == QLatin1String("idMultiName")) {
         c.text = qs(run.name);
-        c.background = highlightB(st, row);
+        c.background = highlightB(ctx.state, row);
         c.icons = nameIcons(run);
     } else if (id == QLatin1String("idMultiMixedEvent"))
         c.text = splitPiece(run.hand, 0);
@@ -456,8 +463,37 @@ CellSpec splitsCell(const CellContext& ctx, int row, const QString& id) {
         c.text = durationText(seconds);
     } else if (id == QLatin1String("idFolderName")) {
         c.text = qs(run.name);
-        c.background = highlightA(st, row);
+        c.background = highlightA(ctx.state, row);
     }
+}
+
+// The race's facts about the run: event, location, position, the race time; then the session
+// kinds' own columns. Any other column is the plain button.
+void descriptionCell(const CellContext& ctx, int row, const QString& id, CellSpec& c) {
+    const analyzerdata& run = ctx.state.alldata[std::size_t(row)];
+    if (id == QLatin1String("idEvent"))
+        c.text = qs(run.event);
+    else if (id == QLatin1String("idLocation"))
+        c.text = firstLine(qs(run.location));
+    else if (id == QLatin1String("idPos"))
+        c.text = qs(run.pos);
+    else if (id == QLatin1String("idTime") || id == QLatin1String("idPen") ||
+             id == QLatin1String("idTotal Time"))
+        c.text = raceTimeText(run.sectioninfo, id);
+    else if (id == QLatin1String("idFake"))
+        c.clickable = false;
+    else
+        describeSessionRun(ctx, row, id, c);
+}
+
+}  // namespace
+
+CellSpec splitsCell(const CellContext& ctx, int row, const QString& id) {
+    CellSpec c = runButton(ctx);
+    if (id == QLatin1String("idLogo"))
+        logoCell(ctx, row, c);
+    else if (!athleteCell(ctx, row, id, c) && !dataTypeCell(ctx, row, id, c) && !timeCell(ctx, row, id, c))
+        descriptionCell(ctx, row, id, c);
     return c;
 }
 

@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 
 #include "analyzer/drawing/drawing_layers.h"
+#include "analyzer/tables/mark_saves.h"
 #include "app/preferences/preferences.h"
 #include "formats/analysis/analysis.h"
 #include "input_screen_fixture.h"
@@ -299,7 +300,7 @@ TEST_F(CoachWalk, EveryRunsMarksAreInTheFileBeforeTheStatusReadsSaved) {
         vc->splitsTV->setFocus();
     };
     const auto saved = [&] {
-        return QTest::qWaitFor([&] { return !vc->isSavingMarks(); }, gt::test::hangMs);
+        return QTest::qWaitFor([&] { return !vc->markSaves().isSaving(); }, gt::test::hangMs);
     };
     const auto onDisk = [&](std::size_t athlete) {
         auto record = readAnalysisFile(file);

@@ -4,6 +4,7 @@
 #include "analyzer/input/screen_input.h"
 #include "analyzer/input/video_views.h"
 #include "analyzer/playback/playback.h"
+#include "analyzer/tables/mark_saves.h"
 #include "input_screen_fixture.h"
 #include "support/waits.h"
 
@@ -100,7 +101,7 @@ TEST_F(InputScreenTest, TheKeysStepPlayCompareAndWalkTheRuns) {
     frame(vc->mainPV, 40);
     key(Qt::Key_S);
     EXPECT_EQ(vc->rateB->text(), "1/2");  // the rate stays while the pane is open
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isSavingMarks(); }, gt::test::hangMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->markSaves().isSaving(); }, gt::test::hangMs));
     const auto record = readAnalysisFile(file);
     ASSERT_TRUE(record);
     const auto& tags = record->athletes.at(1).customData;

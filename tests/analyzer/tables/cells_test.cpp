@@ -148,6 +148,15 @@ TEST_F(CellsTest, SummaryRowsAreGoldAndDeviationsColoured) {
     EXPECT_EQ(few.text, "-");
     EXPECT_FALSE(few.background.isValid());
     EXPECT_EQ(cell(1, QStringLiteral("idReal")).background, goldCellColour());
+    // The total as the sections: gold in the potential row, "-" where the deviation has none
+    // (its sections' 0 and noDeviation add up to noDeviation), coloured where it has one.
+    EXPECT_EQ(cell(0, QStringLiteral("idTotal")).background, goldCellColour());
+    const CellSpec noTotal = cell(1, QStringLiteral("idTotal"));
+    EXPECT_EQ(noTotal.text, "-");
+    EXPECT_FALSE(noTotal.background.isValid());
+    EXPECT_EQ(noTotal.textColour, QColor(Qt::black));
+    st.alldata[1].sectioninfo.totaltime = 0;
+    expectColour(cell(1, QStringLiteral("idTotal")).background, {20, 220, 20}, "total deviation 0");
 }
 
 TEST_F(CellsTest, NameCellsHighlightAndIcons) {
@@ -177,6 +186,71 @@ TEST_F(CellsTest, DurationsAndTagsOfOtherSessionKinds) {
          std::vector<std::pair<double, QString>>{{83.456, "83.45"}, {83.4, "83.4"}, {83, "83.0"}}) {
         auto ctx = makeCellContext(st, settings, [seconds](const Url&) { return seconds; });
         EXPECT_EQ(splitsCell(ctx, 0, QStringLiteral("idFolderTime")).text, text);
+    }
+}
+
+// Every column reaches its own cell whatever the data type: a type's own columns first, the
+// times and the run's description after them, unchanged by the type.
+TEST_F(CellsTest, EachColumnReachesItsCellUnderEveryDataType) {
+    st.totalsplits = 2;
+    st.alldata = {run("A", {40, 50})};
+    analyzerdata& a = st.alldata[0];
+    a.phase = "Final";
+    a.event = "Cup";
+    a.location = "Town\rRiver";
+    a.pos = "3";
+    a.fixcameras = {Url{"file:///c.mov"}};
+    a.upstreams = {upstreamdata025{4, 0, 0, {}, 3.5, 0, 0}, upstreamdata025{6, 0, 0, {}, 0, 0, 0}};
+    struct Case {
+        const char* dataType;
+        const char* id;
+        QString text;
+        CellKind kind = CellKind::button;
+        bool clickable = true;
+    };
+    const std::vector<Case> cases{
+        {"Upstreams", "idUp0", "3.50"},
+        {"Upstreams", "idUp1", "-"},  // a gate without a time
+        {"Upstreams", "idUp2", "-"},  // past the run's gates
+        {"Fix cameras", "idMain", "Main"},
+        {"Fix cameras", "idC1", "C1"},
+        {"Fix cameras", "idC2", "", CellKind::empty, false},  // past the run's cameras
+        {"Splits", "idName", "A"},
+        {"Fix cameras", "idPhase", "Final"},
+        {"Splits", "idEvent", "Cup"},
+        {"Upstreams", "idLocation", "Town"},
+        {"Splits", "idPos", "3"},
+        {"Splits", "idFake", "", CellKind::button, false},
+        {"Details", "idFolderName", "A"},
+        {"Splits", "idMultiPhase", "Final"},
+        {"Splits", "idUnknown", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dataType) + " " + c.id);
+        settings.dataType = QString::fromLatin1(c.dataType);
+        const CellSpec got = cell(0, QString::fromLatin1(c.id));
+        EXPECT_EQ(got.text, c.text);
+        EXPECT_EQ(got.kind, c.kind);
+        EXPECT_EQ(got.clickable, c.clickable);
+    }
+    // The sections and the total are the times' cells under every type that has no cell of its
+    // own for them (the details without a strip to draw).
+    settings.dataType = QStringLiteral("Splits");
+    const CellSpec section = cell(0, QStringLiteral("idS2")), total = cell(0, QStringLiteral("idTotal"));
+    EXPECT_FALSE(section.text.isEmpty());
+    const auto expectSame = [](const CellSpec& got, const CellSpec& want) {
+        EXPECT_EQ(got.text, want.text);
+        EXPECT_EQ(got.background, want.background);
+        EXPECT_EQ(got.textColour, want.textColour);
+        EXPECT_EQ(got.fontSize, want.fontSize);
+        EXPECT_EQ(got.tagBorder, want.tagBorder);
+        EXPECT_EQ(got.clickable, want.clickable);
+    };
+    for (const char* type : {"Upstreams", "Details", "Fix cameras"}) {
+        SCOPED_TRACE(type);
+        settings.dataType = QString::fromLatin1(type);
+        expectSame(cell(0, QStringLiteral("idS2")), section);
+        expectSame(cell(0, QStringLiteral("idTotal")), total);
     }
 }
 

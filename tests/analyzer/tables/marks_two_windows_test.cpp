@@ -10,6 +10,7 @@
 
 #include "../screen_fixture.h"
 #include "analyzer/sessions/session_loader.h"
+#include "analyzer/tables/mark_saves.h"
 #include "analyzer/tables/marking.h"
 #include "formats/analysis/analysis.h"
 #include "platform/media/player.h"
@@ -69,7 +70,7 @@ protected:
         return w;
     }
     static void waitForSaves(mainAnalyzerVC& w) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isSavingMarks(); }, gt::test::hangMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.markSaves().isSaving(); }, gt::test::hangMs));
     }
     // A new tag, or (with `mark`) a word added to the tag at that row: saved as it is added.
     static void tag(mainAnalyzerVC& w, const QString& word, int mark = -1) {

@@ -19,6 +19,7 @@
 #include "analyzer/sessions/session_loader.h"
 #include "analyzer/sessions/session_open.h"
 #include "analyzer/tables/colour_scales.h"
+#include "analyzer/tables/mark_saves.h"
 #include "analyzer/tables/table_models.h"
 #include "app/helpers/segmented_control.h"
 #include "app/preferences/preferences.h"
@@ -81,7 +82,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->sessions().isLoadingSession(); }, gt::test::hangMs));
     }
     void waitForSaves() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isSavingMarks(); }, gt::test::hangMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->markSaves().isSaving(); }, gt::test::hangMs));
     }
     void openScreenWith(const std::filesystem::path& file) {
         open();
@@ -156,7 +157,7 @@ TEST_F(TablesScreenTest, ATagMarkedAtFramesTenAndFortyIsInTheFile) {
     EXPECT_EQ(vc->comAndTagSavedB->text(), "Not saved");
     frame(*mainPlayer, 10);
     vc->markTagAtCurrentTime();
-    EXPECT_FALSE(vc->isSavingMarks());  // a start alone is not saved
+    EXPECT_FALSE(vc->markSaves().isSaving());  // a start alone is not saved
     frame(*mainPlayer, 40);
     vc->markTagAtCurrentTime();
     waitForSaves();
