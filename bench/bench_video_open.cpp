@@ -1,8 +1,8 @@
-// A run video taken by the split taker, from the drop to its first frame on screen, against a
-// bare libav open of the same 4K phone-like clip (open, probe, decoder, first frame, RGB), taken
-// in turns five times and compared by the medians. The drop's main-thread time is its CPU time
-// on that thread from the drop until the frame is shown (the event loop waits in the system
-// meanwhile). Limits: at most 1.1 times the bare open, and at most 50 ms on the main thread.
+// A video dropped on the split taker and on the cross taker, from the drop to its first frame on
+// screen, each against a bare libav open of the same 4K phone-like clip (open, probe, decoder, first frame,
+// RGB), taken in turns five times and compared by the medians. The drop's main-thread time is its CPU time on
+// that thread from the drop until the frame is shown (the event loop waits in the system meanwhile). Limits:
+// at most 1.1 times the bare open, and at most 50 ms on the main thread.
 #include <benchmark/benchmark.h>
 
 extern "C" {
@@ -16,10 +16,12 @@ extern "C" {
 #include <QThread>
 #include <QTimer>
 #include <ctime>
+#include <functional>
 #include <string>
 
 #include "app/app_state.h"
 #include "bench_media_common.h"
+#include "crosstaker/crosstakerVC.h"
 #include "platform/media/player.h"
 #include "splittaker/splittakerVC.h"
 
@@ -95,17 +97,17 @@ struct DropTook {
     double mainThreadMs = 0;
 };
 
-// The coach's drop: the screen takes the video and shows its first frame.
-DropTook dropOnSplitTaker(gt::splittakerVC& screen, const QString& clip) {
+// The coach's drop: `drop` hands the screen the video; `shown` gives the player once the screen
+// shows the video in it with its first frame asked for and decoded (null until then).
+DropTook timeDrop(const std::function<void()>& drop, const std::function<gt::media::Player*()>& shown) {
     const auto t0 = Clock::now();
     const double cpu0 = threadCpuMs();
-    screen.importRunVideo(clip);
-    gt::media::Player* player = screen.player();
-    if (!player) return {};
+    drop();
+    gt::media::Player* player = nullptr;
     QEventLoop loop;
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (!player->isBusy()) loop.quit();
+        if ((player = shown())) loop.quit();
     });
     check.start(1);
     loop.exec();
@@ -114,21 +116,16 @@ DropTook dropOnSplitTaker(gt::splittakerVC& screen, const QString& clip) {
     return took;
 }
 
-void BM_RunVideoDroppedOnTheSplitTaker(benchmark::State& state) {
-    gt::AppState app;
-    gt::installAppState(&app);
-    app.setDialogs(std::make_unique<SilentDialogs>());
-    gt::splittakerVC screen;
-    screen.resize(1280, 800);
-    screen.show();
-    QApplication::processEvents();
+// Five drops of the 4K clip on a screen, in turns with the bare open, held to the limits.
+void measureDrops(benchmark::State& state, const char* screenName, const std::function<void()>& drop,
+                  const std::function<gt::media::Player*()>& shown) {
     (void)bareOpenMs(phoneClip);  // the file in the page cache for both
     std::vector<double> ours, mainThread, bare;
     for (auto _ : state) {
         for (int round = 0; round < 5; ++round) {
             const bool oursFirst = round % 2 == 0;  // neither always starts on a cooler machine
             if (!oursFirst) bare.push_back(bareOpenMs(phoneClip));
-            const DropTook took = dropOnSplitTaker(screen, phoneClip);
+            const DropTook took = timeDrop(drop, shown);
             if (oursFirst) bare.push_back(bareOpenMs(phoneClip));
             if (took.untilShownMs < 0) return state.SkipWithError("the video did not show");
             if (bare.back() < 0) return state.SkipWithError("the bare open failed");
@@ -137,25 +134,62 @@ void BM_RunVideoDroppedOnTheSplitTaker(benchmark::State& state) {
         }
         state.SetIterationTime(median(ours) / 1000);
     }
-    gt::installAppState(nullptr);
     const double ratio = median(ours) / median(bare);
     state.counters["ours_median_ms"] = median(ours);
     state.counters["bare_median_ms"] = median(bare);
     state.counters["ours_over_bare"] = ratio;
     state.counters["main_thread_ms"] = median(mainThread);
     char line[400];
-    std::snprintf(
-        line, sizeof line,
-        "4K drop to first frame: ours %.0f ms, bare open %.0f ms (medians of 5), %.2f times the bare "
-        "(limit %.2f); main thread %.1f ms (limit %.0f)",
-        median(ours), median(bare), ratio, overBareLimit, median(mainThread), mainThreadLimitMs);
+    std::snprintf(line, sizeof line,
+                  "4K drop on the %s to first frame: ours %.0f ms, bare open %.0f ms (medians of 5), %.2f "
+                  "times the bare (limit %.2f); main thread %.1f ms (limit %.0f)",
+                  screenName, median(ours), median(bare), ratio, overBareLimit, median(mainThread),
+                  mainThreadLimitMs);
     std::fprintf(stderr, "%s\n", line);
     if (ratio > overBareLimit)
         state.SkipWithError((std::string("the drop is slower than the bare open allows: ") + line).c_str());
     else if (median(mainThread) > mainThreadLimitMs)
         state.SkipWithError((std::string("the drop holds the main thread too long: ") + line).c_str());
 }
+
+// The screen shown at the window's size, with dialogs that answer nothing.
+template <class Screen>
+void measureDropsOn(benchmark::State& state, const char* screenName, const std::function<void(Screen&)>& drop,
+                    const std::function<gt::media::Player*(Screen&)>& shown) {
+    gt::AppState app;
+    gt::installAppState(&app);
+    app.setDialogs(std::make_unique<SilentDialogs>());
+    {
+        Screen screen;
+        screen.resize(1280, 800);
+        screen.show();
+        QApplication::processEvents();
+        measureDrops(
+            state, screenName, [&] { drop(screen); }, [&] { return shown(screen); });
+    }
+    gt::installAppState(nullptr);
+}
+
+void BM_RunVideoDroppedOnTheSplitTaker(benchmark::State& state) {
+    measureDropsOn<gt::splittakerVC>(
+        state, "split taker", [](gt::splittakerVC& s) { s.importRunVideo(phoneClip); },
+        [](gt::splittakerVC& s) {
+            gt::media::Player* p = s.player();
+            return p && !p->isBusy() ? p : nullptr;
+        });
+}
 BENCHMARK(BM_RunVideoDroppedOnTheSplitTaker)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The cross taker keeps the video shown until the dropped one is open.
+void BM_VideoDroppedOnTheCrossTaker(benchmark::State& state) {
+    measureDropsOn<gt::crosstakerVC>(
+        state, "cross taker", [](gt::crosstakerVC& s) { s.openDroppedVideo(phoneClip); },
+        [](gt::crosstakerVC& s) {
+            gt::media::Player* p = s.player();
+            return !s.isOpeningVideo() && p && !p->isBusy() ? p : nullptr;
+        });
+}
+BENCHMARK(BM_VideoDroppedOnTheCrossTaker)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
