@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
@@ -232,7 +233,7 @@ TEST_F(SplitTakerScreen, TimesTwoRunsFromTheKeyboardAndSavesThem) {
 
 // The save into the videos' folder asks with the panel's advice and the two boxes, ticked as
 // the preferences say; what the coach ticks is written beside the file and kept for the next
-// saves, and the end message names every file written.
+// saves, and the end message names every file written, with Show file as every output has.
 TEST_F(SplitTakerScreen, TheFolderSaveOffersTheCsvAndPdfBoxesAndNamesEveryFileWritten) {
     ASSERT_TRUE(gt::test::ffmpegAvailable());
     Preferences prefs;
@@ -254,9 +255,16 @@ TEST_F(SplitTakerScreen, TheFolderSaveOffersTheCsvAndPdfBoxesAndNamesEveryFileWr
     QTest::mouseClick(vc->saveB, Qt::LeftButton);
     ASSERT_EQ(vc->session().athletesdata.size(), 1u);
 
+    const QString gkx = qdir() + QStringLiteral("/splits_MK1_FL.gkx");
     const QString csv = qdir() + QStringLiteral("/splits_MK1_FL.csv");
     const QString pdf = qdir() + QStringLiteral("/splits_MK1_FL.pdf");
+    QList<QUrl> revealed;
+    state->revealURL = [&](const QUrl& url) {
+        revealed << url;
+        return true;
+    };
     dialogs->answerOpenPanel({qdir()}, {true, true});
+    dialogs->answerAlert(1);  // Show file
     key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(dialogs->openPanels.size(), 2u);
     const OpenPanelRequest& panel = dialogs->openPanels.back();
@@ -270,14 +278,18 @@ TEST_F(SplitTakerScreen, TheFolderSaveOffersTheCsvAndPdfBoxesAndNamesEveryFileWr
     EXPECT_EQ(boxes[1].title, QStringLiteral("Save also as PDF file"));
     EXPECT_FALSE(boxes[0].checked);
     EXPECT_FALSE(boxes[1].checked);
-    EXPECT_TRUE(QFileInfo::exists(qdir() + QStringLiteral("/splits_MK1_FL.gkx")));
+    EXPECT_TRUE(QFileInfo::exists(gkx));
     EXPECT_TRUE(QFileInfo::exists(csv));
     EXPECT_TRUE(QFileInfo::exists(pdf));
+    const QString folder = QStringLiteral("\u2026/") + QFileInfo(qdir()).fileName();
     ASSERT_FALSE(dialogs->alerts.empty());
-    EXPECT_EQ(dialogs->alerts.back().message, QStringLiteral("Saved"));
-    EXPECT_EQ(dialogs->alerts.back().informativeText,
-              QStringLiteral("Written in %1:\nsplits_MK1_FL.gkx\nsplits_MK1_FL.csv\nsplits_MK1_FL.pdf")
-                  .arg(qdir()));
+    EXPECT_EQ(dialogs->alerts.back().message,
+              QStringLiteral("Analysis file, CSV table and PDF report written to ") + folder);
+    EXPECT_EQ(dialogs->alerts.back().informativeText, QStringList({gkx, csv, pdf}).join('\n'));
+    EXPECT_EQ(dialogs->alerts.back().buttons, (QStringList{"OK", "Show file"}));
+    // Show file shows the analysis file.
+    ASSERT_EQ(revealed.size(), 1);
+    EXPECT_EQ(revealed[0].toLocalFile(), gkx);
 
     // The coach's choice stays for the next save.
     QFile::remove(csv);
@@ -294,8 +306,10 @@ TEST_F(SplitTakerScreen, TheFolderSaveOffersTheCsvAndPdfBoxesAndNamesEveryFileWr
     EXPECT_TRUE(dialogs->openPanelOptions.back()[1].checked);
     EXPECT_FALSE(QFileInfo::exists(csv));
     // The preference alone still asks for the PDF.
-    EXPECT_EQ(dialogs->alerts.back().informativeText,
-              QStringLiteral("Written in %1:\nsplits_MK1_FL.gkx\nsplits_MK1_FL.pdf").arg(qdir()));
+    EXPECT_EQ(dialogs->alerts.back().message,
+              QStringLiteral("Analysis file and PDF report written to ") + folder);
+    EXPECT_EQ(dialogs->alerts.back().informativeText, QStringList({gkx, pdf}).join('\n'));
+    EXPECT_EQ(revealed.size(), 1) << "OK shows nothing";
     prefs.setBool(pref::savetoPDF, false);
 }
 

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <filesystem>
+#include <vector>
 
+#include "app/helpers/written_file.h"
 #include "app/preferences/preferences.h"
 #include "core/guarded_rewrite.h"
 #include "core/log.h"
@@ -27,6 +30,12 @@ bool agreesToOverwrite() {
                             QStringLiteral("This folder already contains a .gkx file. Are you sure you "
                                            "would like to overwrite it?"),
                             {QStringLiteral("Yes"), QStringLiteral("No")}}) == 0;
+}
+
+// "A", "A and B", "A, B and C".
+QString listed(const QStringList& items) {
+    if (items.size() < 2) return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.back();
 }
 
 }  // namespace
@@ -79,12 +88,12 @@ void SplitSaves::saveSplitsIntoVideoFolder() {
     vc_.session().splitsfile = target;
     const auto record = collectSplitsData(vc_.session(), vc_.setup().sessionHeader(), nowSince2001());
     // The coach chose this folder and agreed to replace a file there: the session's copy is written.
-    QStringList written;
+    std::vector<WrittenFile> written;
     const bool saved = inUse ? writeSessionFile(target, record) == SessionWrite::written
                              : writeAnalysisFile(shown, record, true);
     if (saved) {
         if (!inUse) rememberWritten(*vc_.session().splitsfile, record);
-        written << QFileInfo(target).fileName();
+        written.push_back({QStringLiteral("Analysis file"), target});
         setSaveStatus(QStringLiteral("Saved"));
         // The copy kept while the session had no file is not offered again once it is saved.
         if (!filelessAutosave_.isEmpty() && filelessAutosave_ != autosavePath(target))
@@ -92,12 +101,15 @@ void SplitSaves::saveSplitsIntoVideoFolder() {
         filelessAutosave_.clear();
     }
     const Extras extras = writeExtras(*vc_.session().splitsfile);
-    written << extras.written;
-    if (written.isEmpty()) return;  // every failure was told as it happened
-    QString text =
-        QStringLiteral("Written in %1:\n%2").arg(QFileInfo(target).path(), written.join(QLatin1Char('\n')));
-    if (!extras.note.isEmpty()) text += QStringLiteral("\n\n") + extras.note;
-    dialogs().message(saved ? QStringLiteral("Saved") : QStringLiteral("Careful!"), text);
+    written.insert(written.end(), extras.written.begin(), extras.written.end());
+    // Told as every output is, with Show file; a file that could not be written was told then.
+    QStringList kinds;
+    std::vector<std::filesystem::path> files;
+    for (const WrittenFile& w : written) {
+        kinds << w.kind;
+        files.push_back(filePathOf(w.path));
+    }
+    tellFilesWritten(listed(kinds), files, extras.note);
 }
 
 SplitSaves::Extras SplitSaves::writeExtras(const QString& analysisPath) {
@@ -110,13 +122,13 @@ SplitSaves::Extras SplitSaves::writeExtras(const QString& analysisPath) {
     const QString csv = stem + QStringLiteral(".csv");
     const QString pdf = stem + QStringLiteral(".pdf");
     if (vc_.exporttoCSVB->isChecked() || prefs.boolValue(pref::savetoCSV) || QFileInfo::exists(csv)) {
-        if (writeSplitsCSV(csv)) out.written << QFileInfo(csv).fileName();
+        if (writeSplitsCSV(csv)) out.written.push_back({QStringLiteral("CSV table"), csv});
     }
     if (vc_.exporttoPDFB->isChecked() || prefs.boolValue(pref::savetoPDF) || QFileInfo::exists(pdf)) {
         if (vc_.sessionPUB->currentIndex() != 0)
             out.note = QStringLiteral("No PDF report: a training session has no race report.");
         else if (writeSplitsPDF(pdf))
-            out.written << QFileInfo(pdf).fileName();
+            out.written.push_back({QStringLiteral("PDF report"), pdf});
     }
     return out;
 }

@@ -62,10 +62,15 @@ private:
     void showMergedHeader(const infodata031& file);
     // Where the autosave of the session, saved as `file`, is written.
     QString autosaveTarget(const QString& file) const;
+    // A file a save wrote: what it is ("CSV table") and its path.
+    struct WrittenFile {
+        QString kind;
+        QString path;
+    };
     // The CSV table and the PDF report beside the analysis file, as the boxes and preferences
-    // ask: the names of the files written, and why an asked one was not (failures are told).
+    // ask: the files written, and why an asked one was not (failures are told).
     struct Extras {
-        QStringList written;
+        std::vector<WrittenFile> written;
         QString note;
     };
     Extras writeExtras(const QString& analysisPath);
