@@ -1,21 +1,16 @@
 #pragma once
 // The run-analysis screen: the runs of one session in tables, two players, charts, gauges and
 // the sensor panels, where a coach studies a session. Its values live in one AnalyzerState;
-// its widgets are the outlets below, built in code and named after them, placed by the layout
-// rules of analyzer/screen/pane_layout.h.
+// its widgets are the outlets it inherits (analyzer/outlets/screen_outlets.h), built in code and
+// named after them, placed by the layout rules of analyzer/screen/pane_layout.h.
 //
 // The class is split by concern into files mainAnalyzerVC_<concern>.cpp; each concern declares
 // its operations in its own block below and keeps its logic in src/analyzer/<concern>/.
 #include <QColor>
 #include <QImage>
-#include <QPointF>
-#include <QPointer>
-#include <QRectF>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <cstdint>
 #include <deque>
@@ -33,6 +28,7 @@
 #include "analyzer/analyzer_state.h"
 #include "analyzer/input/context_menus.h"
 #include "analyzer/input/selection_steps.h"
+#include "analyzer/outlets/screen_outlets.h"
 #include "analyzer/playback/sensor_clock.h"
 #include "analyzer/screen/drop_rules.h"
 #include "analyzer/screen/pane_layout.h"
@@ -46,33 +42,20 @@
 #include "kit/input/key_table.h"
 #include "kit/playback/pp_player_view.h"
 
-class QCheckBox;
-class QChart;
 class QComboBox;
 class QContextMenuEvent;
 class QKeyEvent;
-class QMenu;
-class QDoubleSpinBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
-class QSlider;
 class QTableView;
 
 namespace gt::charts {
 class ChartCanvas;
 }
-namespace gt::map {
-class TrackMapView;
-}
 class QMouseEvent;
-class QPainter;
 class QWheelEvent;
 
 namespace gt::media {
-class MediaTask;
 class Player;
 class PlayerGroup;
 class PlayerView;
@@ -81,29 +64,18 @@ class Transport;
 }  // namespace gt::media
 
 namespace gt {
-
-class SegmentedControl;
-class drawingTestView;
-
 namespace analyzer {
-class AnalyzerDropTarget;
 class Playback;
 class ScreenInput;
 class VideoViews;
-class CellDelegate;
 class MarkSaves;
 class MarkingPane;
 class RunTableModel;
 class RunTables;
 class TeamRadioPanel;
 class TimeLossMarking;
-class Gauge2View;
-class HandSceneView;
 class KeyColumnFit;
-class ModeBadge;
 class PlayerBorder;
-class PlayerBorderHandle;
-class movableNSView;
 class LineOverlayView;
 class ScreenLayout;
 class ChartChoice;
@@ -117,7 +89,9 @@ class VideoExports;
 
 }  // namespace analyzer
 
-class mainAnalyzerVC : public ViewControllerBase, public AnalyzerSessionTarget {
+class mainAnalyzerVC : public ViewControllerBase,
+                       public AnalyzerSessionTarget,
+                       public analyzer::ScreenOutlets {
     Q_OBJECT
     Q_INTERFACES(gt::AnalyzerSessionTarget)
 public:
@@ -294,7 +268,6 @@ public:
     void timeLossPopUpChanged(QComboBox* sender, bool byCoach = false);
     void addTimeLossReason();
     void jumpToMark(bool jumpOnly, int markNumber);
-    QPushButton* newTimeLossB = nullptr;  // made by the time losses in their pane
 
 private:
     static std::shared_ptr<analyzer::RunTables> makeTables(mainAnalyzerVC& screen);
@@ -370,7 +343,6 @@ public:
     void exportvideo();
     void AirDropvideo();
     void flipvideo();
-    QPushButton* copyRotationB = nullptr;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -474,7 +446,6 @@ public:
     QImage athleteBoatImage(int run);
     // The exports' and cuts' progress with their "Cancel", at the screen's lower edge.
     media::TaskProgressPanel* taskProgress();
-    QComboBox* exportPUB = nullptr;  // the layout choice of the open form
 
 private:
     friend class analyzer::VideoExports;
@@ -538,155 +509,6 @@ private:
     analyzer::ScreenLayout* layout_;  // a child: the screen's event filter for its panes
     std::unique_ptr<analyzer::PlayerBorder> border_;
     std::unique_ptr<analyzer::KeyColumnFit> keyColumns_;
-
-public:
-    // Outlets, named as the controls are named.
-    // Plain views.
-    QWidget* backgroundV = nullptr;
-    QWidget* controlV = nullptr;
-    QWidget* lowcontrolV = nullptr;
-    QWidget* exportV = nullptr;
-    QWidget* fullscreenbpmchartContainerV = nullptr;
-    QWidget* fullscreeninfoV = nullptr;
-    QWidget* fullscreenHandV = nullptr;
-    QWidget* fullscreenPitchV = nullptr;
-    QWidget* drawingopcionV = nullptr;
-    QWidget* courseV = nullptr;
-    QWidget* watchedV = nullptr;
-    QWidget* officialresultsV = nullptr;
-    QWidget* comAndTagV = nullptr;
-    QWidget* commentsV = nullptr;
-    QWidget* timelossV = nullptr;
-    QWidget* syncCorrectionV = nullptr;
-    QWidget* rotationAnalysisV = nullptr;
-    QWidget* smartBMV = nullptr;
-    QWidget* linesV = nullptr;
-    map::TrackMapView* mapView = nullptr;
-    // Players (the playback concern gives them their players).
-    analyzer::PPPlayerView* mainPV = nullptr;
-    analyzer::PPPlayerView* compPV = nullptr;
-    // The panes of the tables, each holding the table of the same stem.
-    QWidget* splitsSV = nullptr;
-    QWidget* comparisonSV = nullptr;
-    QWidget* fixcamerasSV = nullptr;
-    QWidget* kayakCrossSV = nullptr;
-    // Tables.
-    QTableView* splitsTV = nullptr;
-    QTableView* comparisonTV = nullptr;
-    QTableView* fixcamerasTV = nullptr;
-    QTableView* tagTV = nullptr;
-    QTableView* tagsTV = nullptr;
-    QTableView* timelossTV = nullptr;
-    QTableView* timelossmarkTV = nullptr;
-    QTableView* timelossReasonTV = nullptr;
-    QTableView* smartBMrotationsTV = nullptr;
-    QTableView* kayakCrossTV = nullptr;
-    QTableView* linesTV = nullptr;
-    // Buttons.
-    QPushButton* rateB = nullptr;
-    QPushButton* lockB = nullptr;
-    QPushButton* lineB = nullptr;
-    QPushButton* line2B = nullptr;
-    QPushButton* compassB = nullptr;
-    QPushButton* arrowB = nullptr;
-    QPushButton* boxB = nullptr;
-    QPushButton* circleB = nullptr;
-    QPushButton* pasilloB = nullptr;
-    QPushButton* planeLineB = nullptr;
-    QPushButton* teamradioplayB = nullptr;
-    QPushButton* comAndTagSavedB = nullptr;
-    QPushButton* comAndTagSavedStatusB = nullptr;
-    QPushButton* helpB = nullptr;
-    QPushButton* analyzeLinesB = nullptr;
-    QPushButton* lineAddB = nullptr;
-    QPushButton* lineLeftHipB = nullptr;
-    QPushButton* lineMiddleB = nullptr;
-    QPushButton* lineRightHipB = nullptr;
-    // Sliders and the synchronisation stepper.
-    QSlider* comparisonSlider = nullptr;
-    QSlider* teamradioS = nullptr;
-    QDoubleSpinBox* syncCorrectionS = nullptr;
-    // Pop-ups and combo boxes.
-    QComboBox* graphchoicePUB = nullptr;
-    QComboBox* datatypePUB = nullptr;
-    QComboBox* timelossGateCombPUB = nullptr;
-    QComboBox* timelossGateDetailsPUB = nullptr;
-    QComboBox* timelossStylePUB = nullptr;
-    QComboBox* timelossWaterFeatPUB = nullptr;
-    QComboBox* lineOptionPUB = nullptr;
-    QComboBox* tagsCB = nullptr;
-    QComboBox* timelossReasonCB = nullptr;
-    // Segmented controls.
-    SegmentedControl* watchedSC = nullptr;
-    SegmentedControl* comAndTagSC = nullptr;
-    // Texts.
-    QLabel* hrInfoL = nullptr;
-    QLabel* fullscreenRollL = nullptr;
-    QLabel* fullscreenHandL = nullptr;
-    QLabel* fullscreenBoatPitchL = nullptr;
-    QLabel* teamradioL = nullptr;
-    QLabel* comAndTagL = nullptr;
-    QLabel* timelossTextL = nullptr;
-    QLineEdit* syncCorrectionTF = nullptr;
-    QLabel* maxRotTF = nullptr;
-    QLabel* aveRotTF = nullptr;
-    QLabel* maxPushTF = nullptr;
-    QLabel* avePushTF = nullptr;
-    QLabel* timeRotTF = nullptr;
-    QLabel* avePitchTF = nullptr;
-    QLabel* dateInfoL = nullptr;
-    QLabel* analyzeLinesL = nullptr;
-    // Pictures.
-    QLabel* boatforRollIV = nullptr;
-    QLabel* boatforPitchIV = nullptr;
-    QLabel* fujiV = nullptr;
-    // Charts.
-    charts::ChartCanvas* chartView = nullptr;
-    charts::ChartCanvas* compchartView = nullptr;
-    charts::ChartCanvas* fullscreenbmchartView1 = nullptr;
-    // The hand scene, the line-detection progress.
-    analyzer::HandSceneView* fullscreenHandSceneV = nullptr;
-    QProgressBar* analyzeLinesPI = nullptr;
-    // The screen's own views.
-    drawingTestView* drawingV = nullptr;
-    analyzer::movableNSView* sectionCommentV = nullptr;
-    analyzer::movableNSView* tagV = nullptr;
-    analyzer::AnalyzerDropTarget* importImV = nullptr;
-    analyzer::PlayerBorderHandle* playerBorderV = nullptr;
-    // Text views.
-    QPlainTextEdit* sectionCommentTextV = nullptr;
-    QPlainTextEdit* tagCommentTextView = nullptr;
-    QPlainTextEdit* commentsTextV = nullptr;
-    QPlainTextEdit* timelossTextV = nullptr;
-
-    // Views made by the set-up and the concerns.
-    QLabel* name1L = nullptr;
-    QLabel* name2L = nullptr;
-    QLabel* fakedrawing = nullptr;
-    analyzer::ModeBadge* speedV = nullptr;
-    analyzer::ModeBadge* overlayV = nullptr;
-    analyzer::ModeBadge* multi21V = nullptr;
-    QLineEdit* expovname = nullptr;
-    QProgressBar* exportProgressI = nullptr;
-    analyzer::Gauge2View* gaugeImpulseHV = nullptr;
-    analyzer::Gauge2View* gaugeRotationHV = nullptr;
-    QPointer<QWidget> helpView;
-    QPointer<QWidget> smallLineView;
-    QPointer<QWidget> pathView;
-    std::vector<QPushButton*> drawingbuttons;
-    std::vector<QPointer<QPushButton>> bmcontrolBs;
-    std::vector<QCheckBox*> exportBMcheckBs;
-    std::vector<QPushButton*> lineHipBs;
-    std::vector<QLabel*> timerTFs;
-    std::vector<QWidget*> drawingSubVs;
-
-    // Timers, made unstarted; each concern starts its own. All stop with the screen.
-    QTimer teamradioTimer;
-    QTimer chronotimer;
-    QTimer drawingTimer;
-    QTimer compTimer;
-    QTimer bmtimer;
-    QTimer bmtimerFull;
 };
 
 void registerAnalyzerScreens();
