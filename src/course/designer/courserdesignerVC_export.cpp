@@ -1,9 +1,10 @@
-// The designer's pages: the PNG page and the PDF page written into a chosen folder, and the
-// organizer's logo.
+// The designer's pages: the PNG page and the PDF page written into a chosen folder (Ctrl+S the
+// PDF), and the organizer's logo.
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -156,6 +157,14 @@ bool importLogoDragImageView::takeDroppedItem(const DraggedItem& item) {
     appState().dialogs().message(refusalMessage(displayText(picture.filename())),
                                  QStringLiteral("It is not a picture that can be read."));
     return false;
+}
+
+bool courserdesignerVC::handleKey(QKeyEvent* event) {
+    // Ctrl+S exactly (no Shift, Alt or Meta) saves the PDF page, also from a field.
+    if (event->key() != Qt::Key_S || (event->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return false;
+    exportCoursePDF();
+    return true;
 }
 
 }  // namespace gt
