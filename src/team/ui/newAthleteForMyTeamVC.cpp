@@ -130,11 +130,6 @@ void newAthleteForMyTeamVC::updateSeasonHint() {
     addYearB->setToolTip(chosen ? QString() : hint);
 }
 
-void newAthleteForMyTeamVC::selectCategory(const std::string& code) {
-    for (std::size_t r = 0; r < curNewAthl.cats.size(); ++r)
-        if (curNewAthl.cats[r].cat == code) catTV->selectRow(static_cast<int>(r));
-}
-
 myTeamStruct newAthleteForMyTeamVC::formAthlete() const {
     myTeamStruct a = curNewAthl;
     a.name = nameCB->currentText().toStdString();
@@ -152,58 +147,6 @@ bool newAthleteForMyTeamVC::saveChanges() {
     appState().dialogs().message(QStringLiteral("The athlete was not saved."),
                                  QStringLiteral("Type the athlete's name first."));
     return false;
-}
-
-int newAthleteForMyTeamVC::selectedCategoryRow() const {
-    const auto rows = catTV->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
-
-void newAthleteForMyTeamVC::reloadCategories() {
-    catTV->setRowCount(static_cast<int>(curNewAthl.cats.size()));
-    for (int r = 0; r < catTV->rowCount(); ++r)
-        catTV->setItem(
-            r, 0,
-            new QTableWidgetItem(QString::fromStdString(curNewAthl.cats[static_cast<std::size_t>(r)].cat)));
-    reloadSeasons();
-}
-
-void newAthleteForMyTeamVC::reloadSeasons() {
-    const int row = selectedCategoryRow();
-    const auto* category = row >= 0 && row < static_cast<int>(curNewAthl.cats.size())
-                               ? &curNewAthl.cats[static_cast<std::size_t>(row)]
-                               : nullptr;
-    yearTV->setRowCount(category ? static_cast<int>(category->seasons.size()) : 0);
-    for (int r = 0; r < yearTV->rowCount(); ++r)
-        yearTV->setItem(
-            r, 0, new QTableWidgetItem(QString::number(category->seasons[static_cast<std::size_t>(r)].year)));
-}
-
-void newAthleteForMyTeamVC::addCategoryToAthlete() {
-    const std::string code = catPUB->currentText().toStdString();
-    if (gt::addCategoryToAthlete(curNewAthl, code)) reloadCategories();
-    // The category added (or already there) is the one its seasons go to next.
-    selectCategory(code);
-    updateSeasonHint();
-}
-
-void newAthleteForMyTeamVC::addSeasonToCategory() {
-    const int row = selectedCategoryRow();
-    if (row < 0 || row >= static_cast<int>(curNewAthl.cats.size())) return;
-    if (gt::addSeasonToCategory(curNewAthl.cats[static_cast<std::size_t>(row)],
-                                yearPUB->currentText().toLongLong()))
-        reloadSeasons();
-}
-
-void newAthleteForMyTeamVC::removeSelectedCategory() {
-    const int row = selectedCategoryRow();
-    if (row < 0 || row >= static_cast<int>(curNewAthl.cats.size())) return;
-    log("deleting...");
-    log(curNewAthl.cats[static_cast<std::size_t>(row)].cat);
-    curNewAthl.cats.erase(curNewAthl.cats.begin() + row);
-    catTV->clearSelection();
-    reloadCategories();
-    updateSeasonHint();
 }
 
 bool newAthleteForMyTeamVC::handleKey(QKeyEvent* event) {
