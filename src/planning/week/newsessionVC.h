@@ -4,9 +4,10 @@
 // the planning in use (appState().curPlanning), brings the week's totals and order up to date
 // and redraws the canvas and the season screen; nothing is written to a file here.
 //
-// One class over three files: the form (newsessionVC.cpp), the gym panel (newsessionVC_gym.cpp)
-// and the buttons (newsessionVC_actions.cpp). The favourites window fills the form through the
-// public controls and `quantitiesA` (it reaches the editor through screens.curNewsessionVC).
+// One class over five files: the controls made and laid out (newsessionVC_setup.cpp), the form
+// filled and read (newsessionVC_form.cpp), the ratings and quantities (newsessionVC.cpp), the gym
+// panel (newsessionVC_gym.cpp) and the buttons (newsessionVC_actions.cpp). The favourites window fills the
+// form through the public controls and `quantitiesA` (it reaches the editor through screens.curNewsessionVC).
 #include <QDateTime>
 #include <optional>
 #include <string>
@@ -33,7 +34,7 @@ public:
     explicit newsessionVC(QWidget* parent = nullptr);
     void viewDidLoad() override;
 
-    // ---- The form (newsessionVC.cpp) ----------------------------------------------------------
+    // ---- The form (newsessionVC_form.cpp, newsessionVC.cpp) -------------------------------------
     void fillFormFromSession();
     void applyEnvironment();  // environmentA:
     void steperA(QSpinBox* sender);
@@ -125,6 +126,13 @@ public:
     std::vector<std::string> sugexercises;
 
 private:
+    // The steps of viewDidLoad, in its order.
+    void buildFormFields();
+    void buildButtons();
+    void layOutForm();
+    void fillChoices();
+    void showOpenedSlot();
+    void connectControls();
     bool handleKey(QKeyEvent* event);
     void resizeWindowBy(int height);
     void selectTimeZone(const QString& zone);
@@ -158,5 +166,7 @@ private:
 
 // A number field's check colour: white when accepted, red when refused.
 void markSessionField(QLineEdit* field, bool accepted);
+// Appends the texts as the box's choices.
+void addChoiceTexts(QComboBox* box, const std::vector<std::string>& items);
 
 }  // namespace gt

@@ -1,8 +1,15 @@
-// The editor's buttons: save the form into the week, empty the session, the favourites window.
+// The editor's buttons: save the form into the week, empty the session, the favourites window;
+// and the wiring of the buttons and fields to their actions.
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
 
 #include "app/app_state.h"
+#include "app/helpers/key_commands.h"
 #include "core/log.h"
 #include "core/numbers.h"
 #include "planning/season_view.h"
@@ -112,6 +119,30 @@ void newsessionVC::removeSessionFromWeek() {
 void newsessionVC::openFavouritesWindow() {
     if (!isControllerRegistered(QStringLiteral("favouriteSessionsID"))) return;
     instantiateController(QStringLiteral("favouriteSessionsID")).release()->presentInNewWindow();
+}
+
+void newsessionVC::connectControls() {
+    connect(environmentPUB, &QComboBox::activated, this, [this] { applyEnvironment(); });
+    for (QSpinBox* stepper : {btS, ttfS, rpS})
+        connect(stepper, &QSpinBox::valueChanged, this, [this, stepper] { steperA(stepper); });
+    connect(timeplusB, &QPushButton::clicked, this, [this] { timeplusA(); });
+    // The coach's change, by key or mouse, of what the picker shows.
+    connect(timeDP, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
+        if (timeDP->displayedSections() & QDateTimeEdit::DateSections_Mask) pickerDate_ = value.date();
+        if (timeDP->displayedSections() & QDateTimeEdit::TimeSections_Mask) pickerTime_ = value.time();
+    });
+    connect(volumeTF, &QLineEdit::editingFinished, this, [this] { quantitiesA(volumeTF); });
+    connect(intensityTF, &QLineEdit::editingFinished, this, [this] { quantitiesA(intensityTF); });
+    connect(saveB, &QPushButton::clicked, this, [this] {
+        if (saveSessionIntoWeek()) close();
+    });
+    connect(emptyB, &QPushButton::clicked, this, [this] { removeSessionFromWeek(); });
+    connect(cancelB, &QPushButton::clicked, this, [this] {
+        shownForm_.reset();  // Cancel is the coach's own answer: the form goes unasked
+        close();
+    });
+    connect(favsB, &QPushButton::clicked, this, [this] { openFavouritesWindow(); });
+    new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
 }
 
 }  // namespace gt
