@@ -3,6 +3,8 @@
 // the warm-up, the repetitions, the work and rest of one repetition and the intensity, by
 // stepper or typed. Every change rewrites the structure description and the volume estimate;
 // the add button appends the template to the planning's favourites and closes the window.
+// One class over three files: the controls made and wired (addnewIntervalsessionVC_setup.cpp),
+// the layout and details panel (addnewIntervalsessionVC_layout.cpp), the values (this one's .cpp).
 #include <QString>
 #include <string>
 #include <vector>
@@ -75,6 +77,11 @@ public:
     QPushButton* addsessionB = nullptr;
 
 private:
+    // The steps of viewDidLoad.
+    void buildFields();
+    void layOutForm();
+    void fillFirstValues();
+    void connectControls();
     QSpinBox* stepperOf(QLineEdit* field) const;
     QLineEdit* fieldOf(QAbstractSpinBox* stepper, const char** mark) const;
 };
