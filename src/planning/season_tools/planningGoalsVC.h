@@ -50,6 +50,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The goal pop-up's one item while the season has no goal group.
+    static inline const QString placeholder = QStringLiteral("-");
+    static constexpr int statusColumn = 0, titleColumn = 1, descriptionColumn = 2;
     yearsplannings_v6* season();
     void reloadTable();
     void showPanel(bool shown);
