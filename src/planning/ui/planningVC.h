@@ -29,6 +29,7 @@ class QCalendarWidget;
 class QComboBox;
 class QDoubleSpinBox;
 class QFrame;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -37,6 +38,7 @@ class QPushButton;
 class QScrollArea;
 class QTableView;
 class QToolButton;
+class QVBoxLayout;
 class QVariant;
 
 namespace gt {
@@ -61,7 +63,7 @@ public:
 
     void viewDidLoad() override;
 
-    // ---- Set-up, selection, week labels, save status (planningVC_setup.cpp) -----------------
+    // ---- Set-up, save status (planningVC_setup.cpp); selection (planningVC_actions.cpp) ------
     void setUpPlanningScreen();
     void loadAthletes();
     void yearPUBA();
@@ -79,6 +81,7 @@ public:
     void weekColumnClicked(QTableView* table, int column);
     void selectWeek(int week);  // header click or chart: the week selected and shown
     void openWeekPlanner();
+    void clearWeekSelection();
 
     // ---- Charts (planningVC_charts.cpp) ------------------------------------------------------
     void refreshLoadChart();
@@ -86,11 +89,10 @@ public:
     void showCombinedChart();
     void stepChartMode();  // the A key
     void exportCombinedChart();
-    void clearWeekSelection();
     // The 1420 x 400 picture of the export.
     QImage combinedChartPicture() const;
 
-    // ---- Files (planningVC_files.cpp) --------------------------------------------------------
+    // ---- Files (planningVC_files.cpp, planningVC_worker_save.cpp) -------------------------------
     void openPlanningFile();
     // true: the current file (a panel when there is none), written on a worker; false: save as.
     void savePlanning(bool toCurrentFile);
@@ -182,7 +184,13 @@ signals:
 
 private:
     friend class planning_ui::WeekTableModel;
+    // The views (planningVC_views.cpp; the scrolled column in planningVC_season_column.cpp).
     void buildViews();
+    void buildTopBar(QVBoxLayout* root);
+    void buildSidePane(QHBoxLayout* body);
+    void buildSeasonColumn(QHBoxLayout* body);
+    void buildWeekTables(QVBoxLayout* column);
+    void connectControls();
     QWidget* buildEditingPanel();
     void setTopControlsEnabled(bool enabled);
     void saveFinished(const QString& file, const QString& failure);

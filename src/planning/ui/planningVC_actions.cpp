@@ -1,11 +1,13 @@
-// The planning screen's actions: athlete choice, a week picked in the load chart, the test
-// table's documents, the week goals and the companion windows.
+// The planning screen's actions: athlete and season choice, a week picked in the load chart, the
+// test table's documents, the week goals and the companion windows.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QVariant>
 
 #include "app/app_state.h"
+#include "app/helpers/view_helpers.h"
 #include "core/log.h"
+#include "planning/planning_files.h"
 #include "planning/season_view.h"
 #include "planning/ui/planningVC.h"
 #include "reports/report_screens.h"
@@ -80,6 +82,53 @@ void planningVC::openSeasonCopy() {
 
 void planningVC::openReportChooser() {
     showReportChooser(selectedAthlete);
+}
+
+void planningVC::loadAthletes() {
+    const planningdatac_v6& planning = appState().curPlanning;
+    athletePUB->clear();
+    if (planning.athletes.empty()) {
+        athletePUB->addItem(QStringLiteral("---"));
+        return;
+    }
+    for (const auto& athlete : planning.athletes) athletePUB->addItem(QString::fromStdString(athlete.name));
+    selectedAthlete = 0;
+    athletePUB->setCurrentIndex(0);
+    yearPUB->clear();
+    for (const auto& season : planning.athletes.front().year) yearPUB->addItem(QString::number(season.year));
+    selectedYear = 0;
+    refreshPlaceFields();  // the load chart too
+}
+
+void planningVC::yearPUBA() {
+    selectedYear = yearPUB->currentIndex();
+    refreshPlaceFields();  // the load chart too
+}
+
+const yearsplannings_v6* planningVC::selectedSeason() const {
+    return planning::seasonAt(appState().curPlanning, selectedAthlete, selectedYear);
+}
+
+microsplanning_v5* planningVC::selectedWeek() {
+    return planning::weekAt(appState().curPlanning, selectedAthlete, selectedYear, selectedMicro);
+}
+
+void planningVC::refreshPlaceFields() {
+    // The week planner, the session editor and the season copy change the planning and then
+    // call this: a status that said "Saved" is checked again.
+    if (saved_) refreshSaveStatus();
+    weekLabels_ = planning::weekLabels(selectedSeason(), isDarkAppearance(this));
+    refreshLoadChart();
+    reloadWeekTables();
+    layoutMacrocycleLabels();
+    layoutMesocycleLabels();
+}
+
+void planningEdited() {
+    if (auto* season = qobject_cast<planningVC*>(appState().screens.curPlanningVC.data())) {
+        season->refreshSaveStatus();
+        season->refreshPlaceFields();
+    }
 }
 
 }  // namespace gt

@@ -1,7 +1,10 @@
 // The five week tables: their cells, the selected week's header, header clicks and the week
 // planner opened by a second click on the selected week.
+#include <QCalendarWidget>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTableView>
+#include <QTextCharFormat>
 
 #include "app/app_state.h"
 #include "app/helpers/highlight_header.h"
@@ -111,44 +114,6 @@ void WeekTableModel::reload() {
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
-void WeekCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
-    const QVariant background = index.data(Qt::BackgroundRole);
-    if (background.isValid()) painter->fillRect(option.rect, background.value<QColor>());
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (text.isEmpty()) return;
-    const QVariant foreground = index.data(Qt::ForegroundRole);
-    painter->setPen(foreground.isValid() ? foreground.value<QColor>() : option.palette.color(QPalette::Text));
-    painter->setFont(option.font);
-    painter->drawText(option.rect, Qt::AlignCenter, text);
-}
-
-QSize WeekLabelDelegate::textRoom(const QRect& cell) {
-    const QRect inside = cell.adjusted(1, 1, -1, -1);
-    return {inside.height() - 8, inside.width()};
-}
-
-void WeekLabelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const {
-    painter->save();
-    const QRect cell = option.rect.adjusted(1, 1, -1, -1);
-    const QVariant background = index.data(Qt::BackgroundRole);
-    if (background.isValid()) painter->fillRect(cell, background.value<QColor>());
-    const QVariant foreground = index.data(Qt::ForegroundRole);
-    painter->setPen(foreground.isValid() ? foreground.value<QColor>() : option.palette.color(QPalette::Text));
-    painter->setFont(option.font);
-    // Turned by -90 degrees about the cell's bottom-left corner: the text runs upwards.
-    painter->translate(cell.left(), cell.bottom());
-    painter->rotate(-90);
-    const QRect turned(QPoint(4, 0), textRoom(option.rect));
-    // A long place is cut at its tail, the whole label in the cell's tooltip.
-    const QString text =
-        QFontMetrics(option.font)
-            .elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, turned.width());
-    painter->drawText(turned, Qt::AlignLeft | Qt::AlignVCenter, text);
-    painter->restore();
-}
-
 }  // namespace planning_ui
 
 void planningVC::reloadWeekTables() {
@@ -200,6 +165,17 @@ void planningVC::openWeekPlanner() {
     auto planner = instantiateController(QStringLiteral("microcreatorID"));
     state.screens.curMicrocreatorVC = planner.get();
     planner.release()->presentInNewWindow();
+}
+
+void planningVC::clearWeekSelection() {
+    selectedMicro = -1;
+    microDP->setDateTextFormat(QDate(), QTextCharFormat());
+    {
+        const QSignalBlocker quiet(microDP);
+        microDP->setSelectedDate(QDate::currentDate());
+    }
+    outlineSelectedWeek();
+    refreshWeekHeaders();
 }
 
 }  // namespace gt

@@ -2,6 +2,7 @@
 // The views the season planning screen is made of: the model of one week table, the painter
 // of the upright week labels, and the load chart that outlines the selected week's bar.
 #include <QAbstractTableModel>
+#include <QIcon>
 #include <QStyledItemDelegate>
 #include <vector>
 
@@ -25,6 +26,8 @@ inline constexpr int columnIdentifierRole = Qt::UserRole + 1;
 inline constexpr int testTagRole = Qt::UserRole + 2;
 
 QColor toColor(const planning::Rgba& colour);
+// The save status's dot: green when saved, amber when not.
+QIcon saveStatusIcon(bool saved);
 
 class WeekTableModel final : public QAbstractTableModel {
 public:
