@@ -4,10 +4,11 @@
 // the planning in use (appState().curPlanning), brings the week's totals and order up to date
 // and redraws the canvas and the season screen; nothing is written to a file here.
 //
-// One class over five files: the controls made and laid out (newsessionVC_setup.cpp), the form
-// filled and read (newsessionVC_form.cpp), the ratings and quantities (newsessionVC.cpp), the gym
-// panel (newsessionVC_gym.cpp) and the buttons (newsessionVC_actions.cpp). The favourites window fills the
-// form through the public controls and `quantitiesA` (it reaches the editor through screens.curNewsessionVC).
+// One class over six files: the controls made and laid out (newsessionVC_setup.cpp), the form
+// filled and read (newsessionVC_form.cpp), its date and time zone (newsessionVC_when.cpp), the
+// ratings and quantities (newsessionVC.cpp), the gym panel (newsessionVC_gym.cpp) and the buttons
+// (newsessionVC_actions.cpp). The favourites window fills the form through the public controls
+// and `quantitiesA` (it reaches the editor through screens.curNewsessionVC).
 #include <QDateTime>
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 // The form and the stored session: the slot opened on, the stored values shown, the form read
-// back, and the environment's, the date picker's and the time zone's parts of the form.
+// back, and the environment's part of the form (the date and time zone in newsessionVC_when.cpp).
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLayout>
@@ -52,17 +52,6 @@ void newsessionVC::showOpenedSlot() {
         storedTime_ = week->sessions[static_cast<std::size_t>(selectedT)].trainingtime;
         rememberIdentity(week->sessions[static_cast<std::size_t>(selectedT)]);
     }
-}
-
-void newsessionVC::selectTimeZone(const QString& zone) {
-    // A zone the system's list lacks (a bare "UTC", a file from elsewhere) is offered too, so
-    // the session keeps the zone it names.
-    int index = gmtPUB->findText(zone);
-    if (index < 0 && !zone.isEmpty()) {
-        gmtPUB->insertItem(0, zone);
-        index = 0;
-    }
-    gmtPUB->setCurrentIndex(index);
 }
 
 void newsessionVC::fillFormFromSession() {
@@ -151,28 +140,6 @@ void newsessionVC::resizeWindowBy(int height) {
     animation->setDuration(500);
     animation->setEndValue(target);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
-}
-
-void newsessionVC::timeplusA() {
-    const bool timeOnly = timeDP->displayFormat() == QLatin1String("HH:mm");
-    const QDateTime kept = pickerDateTime();
-    timeDP->setDisplayFormat(timeOnly ? QStringLiteral("d MMM yyyy") : QStringLiteral("HH:mm"));
-    showPickerDateTime(kept);
-    timeDP->adjustSize();
-}
-
-void newsessionVC::showPickerDateTime(const QDateTime& value) {
-    pickerDate_ = value.date();
-    pickerTime_ = value.time();
-    const QSignalBlocker quiet(timeDP);
-    // A time-only format pins the picker to one day: any day may be shown.
-    timeDP->clearMinimumDateTime();
-    timeDP->clearMaximumDateTime();
-    timeDP->setDateTime(value);
-}
-
-QDateTime newsessionVC::pickerDateTime() const {
-    return QDateTime(pickerDate_, pickerTime_);
 }
 
 planning::SessionForm newsessionVC::formValues() const {
