@@ -1,7 +1,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QResizeEvent>
-#include <QWheelEvent>
 #include <algorithm>
 
 #include "app/helpers/key_commands.h"
@@ -166,44 +165,11 @@ void smartBoatMotionVC::layOut() {
     hintL->setGeometry(cx, h - 30, cw, 22);
 }
 
-bool smartBoatMotionVC::handleMotionKey(QKeyEvent* event) {
-    const bool timeAxis = xAxisChooseSC->selectedSegment() == 0;
-    if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) {
-        if (timeAxis) moveCursor(event->key() == Qt::Key_Right ? 0.4 : -0.4);
-        return true;
-    }
-    if (event->key() == Qt::Key_O) {
-        choosePowerMeterCSV();
-        return true;
-    }
-    if (event->modifiers() == Qt::ControlModifier) {
-        if (event->key() == Qt::Key_I) {
-            openSessionFiles();
-            return true;
-        }
-        if (event->key() == Qt::Key_N) {
-            openAnalyzer();
-            return true;
-        }
-    }
-    return false;
-}
-
 void smartBoatMotionVC::cycleSeriesButton(int) {
     if (xAxisChooseSC->selectedSegment() == 0)
         drawTimeCharts();
     else
         drawDistanceCharts();
-}
-
-void smartBoatMotionVC::wheelEvent(QWheelEvent* event) {
-    if (chartView->geometry().contains(event->position().toPoint()) &&
-        xAxisChooseSC->selectedSegment() == 0) {
-        moveCursor(event->angleDelta().x() / 120.0);
-        event->accept();
-        return;
-    }
-    ViewControllerBase::wheelEvent(event);
 }
 
 void registerSmartBoatScreens() {
