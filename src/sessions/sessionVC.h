@@ -164,8 +164,9 @@ private:
         std::shared_ptr<std::atomic<std::size_t>> found = std::make_shared<std::atomic<std::size_t>>(0);
         std::shared_ptr<std::atomic<std::size_t>> read = std::make_shared<std::atomic<std::size_t>>(0);
         QFutureWatcher<SessionFolderLoad>* watcher = nullptr;
-        bool coachStarted = false;  // the coach asked: skipped files are named
-        bool applyFilters = false;  // a refresh after a save: the searches apply at the end
+        bool coachStarted = false;         // the coach asked: skipped files are named
+        bool applyFilters = false;         // a refresh after a save: the searches apply at the end
+        std::vector<QUrl> earlierFolders;  // given back when the load stops in a folder
     };
 
     // Lists.

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <utility>
 
 #include "app/app_state.h"
 #include "core/file_urls.h"
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 
 void sessionVC::reloadSessions(bool useImportingFolders) {
     if (loading_) return;  // one load at a time; the running one reads the same folders
+    std::vector<QUrl> earlier = importingFolders;
     if (!useImportingFolders) {
         OpenPanelRequest request;
         request.title = QStringLiteral("Choose the folders of the sessions");
@@ -39,12 +41,14 @@ void sessionVC::reloadSessions(bool useImportingFolders) {
     std::vector<fs::path> folders;
     for (const QUrl& url : importingFolders) folders.emplace_back(url.toLocalFile().toStdString());
     startLoading(std::move(folders), !useImportingFolders);
+    loading_->earlierFolders = std::move(earlier);
 }
 
 void sessionVC::loadDroppedFolder(const QUrl& folder) {
     if (loading_) return;
-    importingFolders = {folder};
+    std::vector<QUrl> earlier = std::exchange(importingFolders, {folder});
     startLoading({fs::path(folder.toLocalFile().toStdString())}, true);
+    loading_->earlierFolders = std::move(earlier);
 }
 
 void sessionVC::refreshAfterAnalysisFileSaved() {
@@ -58,6 +62,7 @@ void sessionVC::refreshAfterAnalysisFileSaved() {
     for (const QUrl& url : importingFolders) folders.emplace_back(url.toLocalFile().toStdString());
     startLoading(std::move(folders), false);
     loading_->applyFilters = true;
+    loading_->earlierFolders = importingFolders;
 }
 
 bool sessionVC::replaceListedRow(const eventdataRef& fresh, const std::string& key) {
@@ -122,6 +127,17 @@ void sessionVC::finishLoading() {
     veilProgress_ = nullptr;
     progressTimer_ = nullptr;
 
+    if (!load.stoppedIn.empty()) {
+        // Nothing of the folders is taken: the list and the folders it came from stay.
+        importingFolders = std::move(done->earlierFolders);
+        showEmptyHint();
+        if (done->coachStarted)
+            appState().dialogs().message(folderNotLoadedMessage(load), folderNotLoadedDetail(load));
+        else
+            log(folderNotLoadedMessage(load) + QStringLiteral(": ") + folderNotLoadedDetail(load));
+        emit sessionsLoaded();
+        return;
+    }
     // Marks changed while the worker read stay what the watched list says now.
     applyWatchedMarks(load.rows, appState().watchedFilesList);
     setFullList(std::move(load.rows));

@@ -5,7 +5,11 @@
 #include <numeric>
 #include <set>
 
+#include "app/helpers/folder_walk_job.h"
+#include "core/file_urls.h"
+#include "core/log.h"
 #include "core/share_folder.h"
+#include "formats/rewrite_in_place.h"
 #include "sessions/watched_marks.h"
 
 namespace gt {
@@ -25,20 +29,40 @@ QString sessionCommentsWithTags(const splittakerdata031& record) {
     return out;
 }
 
-std::vector<fs::path> sessionFilesOf(const std::vector<fs::path>& folders) {
-    std::vector<fs::path> files;
+SessionFiles sessionFilesOf(const std::vector<fs::path>& folders, const FolderWalkLimits& limits) {
+    SessionFiles out;
     std::set<fs::path> seen;
-    for (const fs::path& folder : folders)
-        for (fs::path& file : listAnalysisFiles(folder))
-            if (seen.insert(fs::absolute(file).lexically_normal()).second) files.push_back(std::move(file));
-    return files;
+    for (const fs::path& folder : folders) {
+        FolderWalk walk = walkFolderInTurn(folder, {{"gkx"}, limits});
+        if (walk.stop == FolderWalkStop::unreadable) {
+            std::error_code ec;
+            if (fs::exists(folder, ec)) log("Skipping " + fileUrlText(folder) + ": " + walk.error);
+            continue;
+        }
+        if (!walk.whole()) {
+            out.files.clear();
+            out.stoppedIn = folder;
+            out.whyStopped = folderWalkStopReason(walk, limits);
+            return out;
+        }
+        for (fs::path& file : walk.files)
+            if (file.extension() == ".gkx" && seen.insert(fs::absolute(file).lexically_normal()).second)
+                out.files.push_back(std::move(file));
+    }
+    return out;
 }
 
 SessionFolderLoad loadSessionFolders(const std::vector<fs::path>& folders,
                                      const std::vector<double>& watchedDates,
                                      const SessionLoadProgress& progress) {
     SessionFolderLoad out;
-    std::vector<fs::path> files = sessionFilesOf(folders);
+    SessionFiles found = sessionFilesOf(folders);
+    if (!found.stoppedIn.empty()) {
+        out.stoppedIn = std::move(found.stoppedIn);
+        out.whyStopped = std::move(found.whyStopped);
+        return out;
+    }
+    std::vector<fs::path> files = std::move(found.files);
     // Copies made for sharing are no sessions, whichever folder they were found in.
     std::erase_if(files, [](const fs::path& file) { return isInShareFolder(file); });
     out.filesFound = files.size();
@@ -85,6 +109,17 @@ SessionFolderLoad loadSessionFolders(const std::vector<fs::path>& folders,
     out.athleteNames = std::move(import.athleteNames);
     out.tagNames = std::move(import.tagNames);
     return out;
+}
+
+QString folderNotLoadedMessage(const SessionFolderLoad& load) {
+    const fs::path name = load.stoppedIn.filename().empty() ? load.stoppedIn : load.stoppedIn.filename();
+    return QStringLiteral("Nothing was loaded from \u201C%1\u201D").arg(displayText(name));
+}
+
+QString folderNotLoadedDetail(const SessionFolderLoad& load) {
+    QString why = QString::fromStdString(load.whyStopped);
+    if (!why.isEmpty()) why[0] = why[0].toUpper();
+    return why + QStringLiteral(". Choose or drop a folder that holds only the sessions to load.");
 }
 
 QString skippedFilesMessage(const std::vector<fs::path>& skipped) {

@@ -1,7 +1,7 @@
 #include "splittaker/split_file.h"
 
 #include <QDir>
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
 #include <algorithm>
@@ -205,12 +205,15 @@ void takeLoadedRecord(Session& session, const splittakerdata031& record) {
     session.selectedAthlete = -1;
 }
 
-QStringList analysisFilesIn(const QString& folder, Qt::CaseSensitivity extensionCase) {
+FolderWalkRule analysisFolderWalkRule() {
+    return FolderWalkRule{{"gkx"}, {}};
+}
+
+QStringList analysisFilesIn(const FolderWalk& walk, Qt::CaseSensitivity extensionCase) {
+    if (!walk.whole()) return {};
     QStringList found;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
+    for (const std::filesystem::path& file : walk.files) {
+        const QString path = QFile::decodeName(QByteArray(file.c_str()));
         if (QFileInfo(path).suffix().compare(QLatin1String("gkx"), extensionCase) == 0) found << path;
     }
     found.sort();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/folder_walk.h"
 #include "records/analysis/splittakerdata031.h"
 #include "splittaker/split_state.h"
 
@@ -71,10 +72,14 @@ std::vector<std::vector<std::int64_t>> defaultSectionDefinitions(std::int64_t to
 // screen's).
 void takeLoadedRecord(Session& session, const splittakerdata031& record);
 
-// Every file with the extension exactly "gkx" under the folder, subfolders and hidden items
-// included, in path order. With Qt::CaseInsensitive "GKX" counts too: the rule of a dropped
-// file, for the files of a dropped folder.
-QStringList analysisFilesIn(const QString& folder, Qt::CaseSensitivity extensionCase = Qt::CaseSensitive);
+// The walk that looks for a chosen folder's analysis files: the drops' bounds.
+FolderWalkRule analysisFolderWalkRule();
+
+// Every file with the extension exactly "gkx" that a walk by analysisFolderWalkRule found,
+// subfolders and hidden items included, in path order; none when the walk stopped before its
+// end. With Qt::CaseInsensitive "GKX" counts too: the rule of a dropped file, for the files of a
+// dropped folder.
+QStringList analysisFilesIn(const FolderWalk& walk, Qt::CaseSensitivity extensionCase = Qt::CaseSensitive);
 
 // The videos directly in the folder (extensions MOV, mp4, MP4, mov, MTS, MPG), sorted by
 // file name in character-code order. `error` receives the reason when the folder cannot be read.

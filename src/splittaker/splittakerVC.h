@@ -63,6 +63,8 @@ public:
     splittaker::Session& session() { return session_; }
     splittaker::CurrentRun& currentRun() { return run_; }
     media::Player* player() const { return marks_.player(); }
+    // A chosen folder is being walked for its analysis file.
+    bool isReadingFolder() const { return saves_.isReadingFolder(); }
 
     // Entry points of the other screens and the drop targets.
     void importRunVideo(const QString& droppedPath = {}) { marks_.importRunVideo(droppedPath); }

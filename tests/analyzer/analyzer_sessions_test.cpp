@@ -2,8 +2,14 @@
 // files that cannot be read, and runs of several files side by side.
 #include <QComboBox>
 #include <QLabel>
+#include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimer>
+#include <fstream>
+
+#include "analyzer/sessions/session_open.h"
+#include "app/helpers/folder_walk_job.h"
 
 #include "analyzer/sessions/session_loader.h"
 #include "records/analysis/older_layouts_fixture.h"
@@ -90,6 +96,49 @@ TEST_F(AnalyzerSessionsTest, AChosenFolderOpensItsFirstFileAndAFolderWithoutOneC
     EXPECT_EQ(vc->state().folderpath, url(file("day/a/")));
     EXPECT_TRUE(dialogs->openPanels.back().chooseDirectories);
     EXPECT_FALSE(dialogs->openPanels.back().chooseFiles);
+}
+
+// A chosen folder is walked within the drops' bounds, off the window's thread: a folder at the
+// bound opens its file; one entry more opens nothing and says why, while the window answers.
+TEST_F(AnalyzerSessionsTest, AChosenFolderOverTheBoundOpensNothingAndTheWindowAnswersMeanwhile) {
+    open();
+    writeAnalysis("home/day/splits.gkx", makeAnalysis("Race", 1, {makeRun("First", "H1", "K1", {10})}));
+    const std::size_t bound = analyzer::filesBelowRule("gkx").limits.maxEntries;
+    std::size_t entries = 2;  // day and its analysis file
+    for (int d = 0; entries < bound; ++d) {
+        const std::filesystem::path folder = file("home/f" + std::to_string(d));
+        std::filesystem::create_directories(folder);
+        ++entries;
+        for (int k = 0; k < 1000 && entries < bound; ++k, ++entries)
+            std::ofstream(folder / ("run" + std::to_string(k) + ".mov"));
+    }
+    const QString home = QString::fromStdString(file("home").string());
+    dialogs->answerOpenPanel({home});
+    vc->loadAnalyzerSession(false);
+    waitForLoads();
+    ASSERT_EQ(vc->state().alldata.size(), 1u);
+    EXPECT_TRUE(dialogs->alerts.empty());
+
+    std::ofstream(file("home/one more.mov"));
+    // The walk pool is held until the window has answered an event, so the order is the
+    // event's, not the clock's.
+    QSemaphore hold;
+    folderWalkPool().start([&hold] { hold.acquire(); });
+    dialogs->answerOpenPanel({home});
+    vc->loadAnalyzerSession(false);
+    bool answered = false;
+    QTimer::singleShot(0, vc.get(), [&] {
+        answered = vc->sessions().isLoadingSession() && dialogs->alerts.empty();
+        hold.release();
+    });
+    waitForLoads();
+    EXPECT_TRUE(answered) << "the window must answer while the folder is walked";
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Nothing was opened from \u201Chome\u201D");
+    EXPECT_EQ(
+        dialogs->alerts[0].informativeText,
+        QString("It holds more than %1 files and folders. Choose the folder of one session.").arg(bound));
+    EXPECT_EQ(vc->state().alldata.size(), 1u) << "the runs on show stay";
 }
 
 TEST_F(AnalyzerSessionsTest, AnUnreadableFileShowsTheIncompatibleAlertAndLosesNothing) {

@@ -146,6 +146,54 @@ TEST_F(SessionLoadingTest, OlderFilesAreListedWithWhetherTheyCouldBeRewritten) {
     EXPECT_TRUE(load.upgraded[1].second.keptOlderLayout());
 }
 
+// The library's walk keeps the drops' contract within its own bounds: a folder walked whole
+// gives its exactly-"gkx" files, each once; one that stops gives nothing of any folder and says
+// which and why.
+TEST_F(SessionLoadingTest, TheFoldersWalkedWithinTheBoundsGiveTheirFilesAndOneOverGivesNothing) {
+    // "a" holds 9 entries, its deepest 4 levels down; "b" holds 1.
+    for (const char* name :
+         {"a/1.gkx", "a/x/2.gkx", "a/X.GKX", "a/clip.mov", "a/deep/d1/d2/3.gkx", "b/4.gkx"})
+        writeFile(dir() / name, "{}");
+    const fs::path a = dir() / "a", b = dir() / "b";
+    const struct {
+        const char* what;
+        std::vector<fs::path> folders;
+        FolderWalkLimits limits;
+        std::vector<std::string> files;
+        fs::path stoppedIn;
+        std::string why;
+    } cases[] = {
+        {"at the bounds", {a, b}, {9, 4}, {"a/1.gkx", "a/deep/d1/d2/3.gkx", "a/x/2.gkx", "b/4.gkx"}, {}, {}},
+        {"one entry more", {a, b}, {8, 4}, {}, a, "it holds more than 8 files and folders"},
+        {"one level more", {a, b}, {100, 3}, {}, a, "it has folders more than 3 levels deep"},
+        {"a later folder over the bound", {b, a}, {8, 4}, {}, a, "it holds more than 8 files and folders"},
+        {"a missing folder beside", {dir() / "missing", b, {}}, {9, 4}, {"b/4.gkx"}, {}, {}},
+        {"a folder inside another",
+         {a, a / "x"},
+         {9, 4},
+         {"a/1.gkx", "a/deep/d1/d2/3.gkx", "a/x/2.gkx"},
+         {},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SessionFiles found = sessionFilesOf(c.folders, c.limits);
+        std::vector<std::string> files;
+        for (const fs::path& f : found.files) files.push_back(f.lexically_relative(dir()).string());
+        EXPECT_EQ(files, c.files);
+        EXPECT_EQ(found.stoppedIn, c.stoppedIn);
+        EXPECT_EQ(found.whyStopped, c.why);
+    }
+
+    SessionFolderLoad stopped;
+    stopped.stoppedIn = a;
+    stopped.whyStopped = "it holds more than 8 files and folders";
+    EXPECT_EQ(folderNotLoadedMessage(stopped), "Nothing was loaded from \u201Ca\u201D");
+    EXPECT_EQ(folderNotLoadedDetail(stopped),
+              "It holds more than 8 files and folders. Choose or drop a folder that holds only the sessions "
+              "to load.");
+}
+
 TEST_F(SessionLoadingTest, MissingFoldersHoldNoSessions) {
     const SessionFolderLoad load = loadSessionFolders({dir() / "nowhere", {}}, {});
     EXPECT_TRUE(load.rows.empty());

@@ -15,14 +15,18 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
+#include <fstream>
 
 #include "../records/analysis/older_layouts_fixture.h"
 #include "app/app_state.h"
+#include "app/helpers/folder_walk_job.h"
 #include "app/helpers/segmented_control.h"
 #include "app/installation/installation_settings.h"
 #include "app/preferences/preferences.h"
@@ -33,6 +37,7 @@
 #include "session_rows.h"
 #include "sessions/gauge_views.h"
 #include "sessions/sessionVC.h"
+#include "sessions/session_loading.h"
 #include "sessions/watched_marks.h"
 #include "splittaker/splittakerVC.h"
 #include "support/scripted_app_state.h"
@@ -673,6 +678,50 @@ TEST_F(SessionScreenTest, ASavedSessionOfTheLoadedFoldersChangesItsRowAloneANewO
     ASSERT_TRUE(waitLoaded(*vc));
     EXPECT_EQ(vc->allRows().size(), 3u);
     EXPECT_EQ(shownPlaces(), (QStringList{"Tacen West", "Tarcento"}));
+}
+
+// A library folder may be a whole archive, so its walk has bounds of its own beyond a drop's: a
+// folder at the bound loads; one entry more loads nothing, keeps the list and says why, and the
+// window answers while the folder is walked.
+TEST_F(SessionScreenTest, AFolderOverTheLibrarysBoundLoadsNothingAndTheWindowAnswersMeanwhile) {
+    put("archive/s0/a.gkx", full<splittakerdata031>());
+    std::size_t entries = 2;  // s0 and its analysis file
+    for (int d = 0; entries < libraryWalkMaxEntries; ++d) {
+        const fs::path folder = dir() / "archive" / ("s" + std::to_string(d));
+        if (fs::create_directories(folder)) ++entries;
+        for (int k = 0; k < 1000 && entries < libraryWalkMaxEntries; ++k, ++entries)
+            std::ofstream(folder / ("run" + std::to_string(k) + ".mov"));
+    }
+    vc = open();
+    const QString archive = QString::fromStdString((dir() / "archive").string());
+    dialogs->answerOpenPanel({archive});
+    press(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_TRUE(waitLoaded(*vc));
+    EXPECT_EQ(vc->allRows().size(), 1u);
+    EXPECT_TRUE(dialogs->alerts.empty());
+
+    std::ofstream(dir() / "archive/one more.mov");
+    // The walk pool is held until the window has answered an event, so the order is the
+    // event's, not the clock's.
+    QSemaphore hold;
+    folderWalkPool().start([&hold] { hold.acquire(); });
+    dialogs->answerOpenPanel({archive});
+    press(Qt::Key_I, Qt::ControlModifier);
+    bool answered = false;
+    QTimer::singleShot(0, vc.get(), [&] {
+        answered = vc->isLoading() && dialogs->alerts.empty();
+        hold.release();
+    });
+    ASSERT_TRUE(waitLoaded(*vc));
+    EXPECT_TRUE(answered) << "the window must answer while the folder is walked";
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Nothing was loaded from \u201Carchive\u201D");
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              QString("It holds more than %1 files and folders. Choose or drop a folder that holds only "
+                      "the sessions to load.")
+                  .arg(libraryWalkMaxEntries));
+    EXPECT_EQ(vc->allRows().size(), 1u) << "the list stays what it was";
+    EXPECT_TRUE(vc->hasImportingFolders());
 }
 
 TEST_F(SessionScreenTest, AFolderDroppedOnTheFirstOfTwoBrowsersReloadsThatOne) {

@@ -139,7 +139,7 @@ TEST_F(FolderTest, VideosAndAnalysisFilesOfAFolder) {
     gt::test::writeFile(file("sub/.hidden/one.gkx"), "{}");
     gt::test::writeFile(file("sub/two.GKX"), "{}");
     EXPECT_EQ(videoFilesIn(qdir()), (QStringList{"Run10.MOV", "Run2.MOV", "a.MOV", "b.mp4"}));
-    const QStringList gkx = analysisFilesIn(qdir());
+    const QStringList gkx = analysisFilesIn(gt::walkFolder(dir(), analysisFolderWalkRule()));
     ASSERT_EQ(gkx.size(), 1);
     EXPECT_TRUE(gkx[0].endsWith(QStringLiteral("one.gkx")));
     QString error;

@@ -16,10 +16,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <fstream>
 
 #include "app/app_state.h"
+#include "app/helpers/folder_walk_job.h"
 #include "app/preferences/preferences.h"
 #include "core/file_urls.h"
 #include "platform/media/player.h"
@@ -59,7 +63,8 @@ protected:
         QElapsedTimer t;
         t.start();
         do QApplication::processEvents(QEventLoop::AllEvents, 20);
-        while (vc->player() && vc->player()->isBusy() && t.elapsed() < gt::test::hangMs);
+        while (((vc->player() && vc->player()->isBusy()) || vc->isReadingFolder()) &&
+               t.elapsed() < gt::test::hangMs);
     }
     int frameShown() {
         settle();
@@ -371,6 +376,58 @@ TEST_F(SplitTakerScreen, NewerAutosaveIsOfferedBackAndARefusedLoadChangesNothing
     EXPECT_EQ(*vc->session().splitsfile, qdir() + QStringLiteral("/race.gkx"));
     EXPECT_EQ(*vc->session().folderURL, qdir());
     EXPECT_EQ(vc->session().athletesdata[0].names[0], "Autosaved");
+}
+
+// A chosen folder is walked within the drops' bounds, off the window's thread: a folder at the
+// bound opens its one analysis file; one entry more opens nothing and says why, while the window
+// answers.
+TEST_F(SplitTakerScreen, AChosenFolderOverTheBoundOpensNothingAndTheWindowAnswersMeanwhile) {
+    splittakerdata031 r{};
+    r.info.session = "Race";
+    r.info.totalsplits = 3;
+    athletedata031 a{};
+    a.names = {"Found"};
+    a.sectioninfo.times.assign(10, 0.0);
+    r.athletes = {a};
+    gt::test::writeFile(file("home/day/race.gkx"), *encodeDocument(r));
+    const std::size_t bound = splittaker::analysisFolderWalkRule().limits.maxEntries;
+    std::size_t entries = 2;  // day and its analysis file
+    for (int d = 0; entries < bound; ++d) {
+        const std::filesystem::path folder = file("home/f" + std::to_string(d));
+        std::filesystem::create_directories(folder);
+        ++entries;
+        for (int k = 0; k < 1000 && entries < bound; ++k, ++entries)
+            std::ofstream(folder / ("run" + std::to_string(k) + ".mov"));
+    }
+    const QString home = qdir() + QStringLiteral("/home");
+    dialogs->answerOpenPanel({home});
+    key(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(vc->session().athletesdata.size(), 1u);
+    EXPECT_EQ(vc->session().athletesdata[0].names[0], "Found");
+    EXPECT_EQ(*vc->session().splitsfile, home + QStringLiteral("/day/race.gkx"));
+    EXPECT_TRUE(dialogs->alerts.empty());
+
+    std::ofstream(file("home/one more.mov"));
+    // The walk pool is held until the window has answered an event, so the order is the
+    // event's, not the clock's.
+    QSemaphore hold;
+    folderWalkPool().start([&hold] { hold.acquire(); });
+    dialogs->answerOpenPanel({home});
+    QTest::keyClick(vc.get(), Qt::Key_I, Qt::ControlModifier);
+    bool answered = false;
+    QTimer::singleShot(0, vc.get(), [&] {
+        answered = vc->isReadingFolder() && dialogs->alerts.empty();
+        hold.release();
+    });
+    settle();
+    EXPECT_TRUE(answered) << "the window must answer while the folder is walked";
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Nothing was opened from \u201Chome\u201D");
+    EXPECT_EQ(
+        dialogs->alerts[0].informativeText,
+        QString("It holds more than %1 files and folders. Choose the folder of one session.").arg(bound));
+    EXPECT_EQ(*vc->session().splitsfile, home + QStringLiteral("/day/race.gkx")) << "the file in use stays";
+    EXPECT_EQ(vc->session().athletesdata[0].names[0], "Found");
 }
 
 // The section count of an opened file sizes the section combo, the run videos and the runs

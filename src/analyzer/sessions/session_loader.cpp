@@ -16,7 +16,9 @@
 #include "analyzer/sessions/session_open.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"
+#include "app/helpers/folder_walk_job.h"
 #include "app/update/update_service.h"
+#include "core/file_urls.h"
 #include "core/log.h"
 #include "records/analysis/run_analysis.h"
 
@@ -101,12 +103,28 @@ void SessionLoader::loadAnalyzerSession(bool fromSessionURL) {
         struct Found {
             fs::path file;
             QString failure;  // an alert to show instead of loading
+            QString failureDetail;
             OpenedSession opened;
         };
-        auto work = [chosenFolder, handed]() -> Found {
+        // The analysis files below the folder, walked in turn with the drops' walks; a folder
+        // too large to walk whole gives none and says why, as part of it would choose wrongly.
+        auto analysisFilesBelow = [](const fs::path& folder, Found& f) {
+            const FolderWalkRule rule = filesBelowRule("gkx");
+            FolderWalk walk = walkFolderInTurn(folder, rule);
+            if (walk.stop != FolderWalkStop::none && walk.stop != FolderWalkStop::unreadable) {
+                QString why = QString::fromStdString(folderWalkStopReason(walk, rule.limits));
+                why[0] = why[0].toUpper();
+                f.failure = QStringLiteral("Nothing was opened from \u201C%1\u201D")
+                                .arg(displayText(folder.filename()));
+                f.failureDetail = why + QStringLiteral(". Choose the folder of one session.");
+            }
+            return filesInNameOrder(std::move(walk));
+        };
+        auto work = [chosenFolder, handed, analysisFilesBelow]() -> Found {
             Found f;
             if (chosenFolder) {
-                const auto files = filesBelow(*chosenFolder, "gkx");
+                const auto files = analysisFilesBelow(*chosenFolder, f);
+                if (!f.failure.isEmpty()) return f;
                 if (files.empty()) {
                     f.failure = QStringLiteral("No analysis file was found in this folder.");
                     return f;
@@ -119,7 +137,8 @@ void SessionLoader::loadAnalyzerSession(bool fromSessionURL) {
                                [](unsigned char c) { return std::tolower(c); });
                 if (ext == ".gkf") {
                     // The folder's analysis file, the last one found when there are several.
-                    const auto files = filesBelow(f.file.parent_path(), "gkx");
+                    const auto files = analysisFilesBelow(f.file.parent_path(), f);
+                    if (!f.failure.isEmpty()) return f;
                     if (files.empty()) {
                         auto made = createSplitsFileFromFixCameraFile(f.file);
                         if (!made) {
@@ -140,7 +159,7 @@ void SessionLoader::loadAnalyzerSession(bool fromSessionURL) {
         offMainThread<Found>(this, std::move(work), [self, done](Found f) {
             if (!self) return;
             if (!f.failure.isEmpty())
-                appState().dialogs().message(f.failure);
+                appState().dialogs().message(f.failure, f.failureDetail);
             else
                 self->applyOpenedSession(std::move(f.opened), urlOfPath(f.file));
             done();

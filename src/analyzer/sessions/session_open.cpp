@@ -27,44 +27,29 @@ namespace gt::analyzer {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string lowerExtension(const fs::path& p) {
-    std::string ext = p.extension().string();
-    if (!ext.empty() && ext.front() == '.') ext.erase(0, 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext;
+FolderWalkRule filesBelowRule(const std::string& ext) {
+    return FolderWalkRule{{ext}, {}};
 }
 
-void walk(const fs::path& folder, const std::string& ext, std::vector<fs::path>& out, int depth) {
-    if (depth > 64) return;  // a loop of links ends here
-    std::error_code ec;
-    std::vector<fs::directory_entry> entries;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        entries.push_back(*it);
-    std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
-    for (const auto& entry : entries) {
-        std::error_code kindError;
-        if (entry.is_directory(kindError))
-            walk(entry.path(), ext, out, depth + 1);
-        else if (lowerExtension(entry.path()) == ext)
-            out.push_back(entry.path());
-    }
+std::vector<fs::path> filesInNameOrder(FolderWalk walk) {
+    if (!walk.whole()) return {};
+    // A path compares name by name: a folder's files and subfolders come in one name order.
+    std::sort(walk.files.begin(), walk.files.end());
+    return std::move(walk.files);
 }
-
-}  // namespace
 
 std::vector<fs::path> filesBelow(const fs::path& folder, const std::string& ext) {
-    std::vector<fs::path> out;
-    walk(folder, ext, out, 0);
-    return out;
+    return filesInNameOrder(walkFolder(folder, filesBelowRule(ext)));
 }
 
 std::vector<fs::path> unreadFixCameraFiles(const fs::path& folder) {
+    const FolderWalkRule rule = filesBelowRule("gkf");
+    FolderWalk walk = walkFolder(folder, rule);
+    if (walk.stop != FolderWalkStop::none && walk.stop != FolderWalkStop::unreadable)
+        log("Fixed-camera files not looked for below " + folder.string() + ": " +
+            folderWalkStopReason(walk, rule.limits));
     std::vector<fs::path> out;
-    for (auto& f : filesBelow(folder, "gkf"))
+    for (auto& f : filesInNameOrder(std::move(walk)))
         if (f.filename().string().find("_old") == std::string::npos) out.push_back(std::move(f));
     return out;
 }

@@ -11,6 +11,7 @@
 
 #include "analyzer/sessions/fix_clip_extraction.h"
 #include "analyzer/sessions/video_facts.h"
+#include "core/folder_walk.h"
 #include "formats/upgrade_note.h"
 #include "kit/session_kinds.h"
 #include "records/analysis/analyzerdata.h"
@@ -18,12 +19,19 @@
 
 namespace gt::analyzer {
 
-// The files below `folder` (every level, hidden entries included) with the extension `ext`
-// (lower case, no dot), in name order, depth first: a folder's own entries and subfolders
-// sorted together by name.
+// The walk that looks for the files with the extension `ext` (lower case, no dot, any case in
+// the names) below a folder the coach chose or a session lies in: the drops' bounds.
+FolderWalkRule filesBelowRule(const std::string& ext);
+
+// The files a walk by filesBelowRule found (every level, hidden entries included, links to
+// folders not followed), in name order, depth first: a folder's own entries and subfolders
+// sorted together by name. None when the walk stopped before its end.
+std::vector<std::filesystem::path> filesInNameOrder(FolderWalk walk);
+// filesInNameOrder of a walk of `folder` by filesBelowRule(ext).
 std::vector<std::filesystem::path> filesBelow(const std::filesystem::path& folder, const std::string& ext);
 
-// The folder's fixed-camera files still to read: every "gkf" below it whose name holds no "_old".
+// The folder's fixed-camera files still to read: every "gkf" below it whose name holds no "_old";
+// none, said on the console, when the folder is too large to walk.
 std::vector<std::filesystem::path> unreadFixCameraFiles(const std::filesystem::path& folder);
 
 // A file URL naming `name` inside `folder`. The name comes from a stored file: it is sanitised,

@@ -2,6 +2,7 @@
 
 #include <QFutureWatcher>
 #include <QtConcurrent>
+#include <future>
 #include <memory>
 
 namespace gt {
@@ -29,6 +30,21 @@ void walkFolderOffMainThread(QObject* context, const std::filesystem::path& fold
     watcher->setFuture(QtConcurrent::run(&folderWalkPool(), [folder, rule] {
         return std::make_shared<FolderWalk>(walkFolder(folder, rule));
     }));
+}
+
+FolderWalk walkFolderInTurn(const std::filesystem::path& folder, const FolderWalkRule& rule) {
+    // A promise rather than a QFuture: waiting on a QFuture may run a walk not yet started on
+    // the waiting thread, out of its turn.
+    std::promise<FolderWalk> walked;
+    std::future<FolderWalk> walk = walked.get_future();
+    folderWalkPool().start([&walked, &folder, &rule] {
+        try {
+            walked.set_value(walkFolder(folder, rule));
+        } catch (...) {
+            walked.set_exception(std::current_exception());
+        }
+    });
+    return walk.get();
 }
 
 }  // namespace gt

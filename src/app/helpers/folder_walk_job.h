@@ -16,6 +16,10 @@ namespace gt {
 void walkFolderOffMainThread(QObject* context, const std::filesystem::path& folder,
                              const FolderWalkRule& rule, std::function<void(FolderWalk)> done);
 
+// Walks `folder` by `rule` on the walk pool and waits for the result: for work already off the
+// main thread, whose walk then takes its turn with the others. Never call it on the walk pool.
+FolderWalk walkFolderInTurn(const std::filesystem::path& folder, const FolderWalkRule& rule);
+
 // The pool the walks run on (one thread).
 QThreadPool& folderWalkPool();
 

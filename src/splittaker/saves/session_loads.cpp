@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <algorithm>
 
+#include "app/helpers/folder_walk_job.h"
 #include "core/log.h"
 #include "formats/analysis/current_analysis_file.h"
 #include "kit/official_results/results_matching.h"
@@ -43,20 +44,48 @@ void SplitSaves::loadSplitsFile(bool fromStoredURL, bool showPanel) {
     if (!vc_.session().splitsfile) return;
     const QFileInfo chosenInfo(*vc_.session().splitsfile);
     if (chosenInfo.isDir()) {
-        const QStringList files = analysisFilesIn(chosenInfo.absoluteFilePath());
-        if (files.isEmpty()) {
-            createSplitsFileFromFolder(chosenInfo.absoluteFilePath());
-            vc_.session().folderURL = chosenInfo.absoluteFilePath();
-            vc_.session().splitsfile.reset();
-            return;
-        }
-        if (files.size() > 1) {
-            refuse();
-            return;
-        }
-        vc_.session().splitsfile = files.first();
+        // Walked off the window's thread; until the walk ends the screen keeps its locations.
+        const QString folder = chosenInfo.absoluteFilePath();
+        refuse();
+        ++foldersInWalk_;
+        walkFolderOffMainThread(&vc_, QFile::encodeName(folder).toStdString(), analysisFolderWalkRule(),
+                                [this, folder](FolderWalk walk) {
+                                    --foldersInWalk_;
+                                    openWalkedFolder(folder, walk);
+                                });
+        return;
     }
-    const QString file = *vc_.session().splitsfile;
+    openSplitsFile(*vc_.session().splitsfile, earlierFile, earlierFolder);
+}
+
+void SplitSaves::openWalkedFolder(const QString& folder, const FolderWalk& walk) {
+    if (!walk.whole()) {
+        // Part of a tree could hide a second analysis file: nothing is opened from it.
+        QString why = QString::fromStdString(folderWalkStopReason(walk, analysisFolderWalkRule().limits));
+        why[0] = why[0].toUpper();
+        dialogs().message(
+            QStringLiteral("Nothing was opened from \u201C%1\u201D").arg(QFileInfo(folder).fileName()),
+            why + QStringLiteral(". Choose the folder of one session."));
+        return;
+    }
+    const QStringList files = analysisFilesIn(walk);
+    if (files.isEmpty()) {
+        createSplitsFileFromFolder(folder);
+        vc_.session().folderURL = folder;
+        vc_.session().splitsfile.reset();
+        return;
+    }
+    if (files.size() > 1) return;
+    openSplitsFile(files.first(), vc_.session().splitsfile, vc_.session().folderURL);
+}
+
+void SplitSaves::openSplitsFile(const QString& file, const std::optional<QString>& earlierFile,
+                                const std::optional<QString>& earlierFolder) {
+    auto refuse = [&] {
+        vc_.session().splitsfile = earlierFile;
+        vc_.session().folderURL = earlierFolder;
+    };
+    vc_.session().splitsfile = file;
     vc_.session().folderURL = QFileInfo(file).absolutePath();
     auto read = [](const QString& path) -> Expected<splittakerdata031, QString> {
         auto decoded = readCurrentAnalysisFile(path.toStdString());

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/folder_walk.h"
 #include "core/guarded_rewrite.h"
 #include "formats/analysis/analysis_save_guard.h"
 #include "records/analysis/splittakerdata031.h"
@@ -33,6 +34,7 @@ public:
     void saveSplitsIntoVideoFolder();
     void autosaveSplits();
     void loadSplitsFile(bool fromStoredURL, bool showPanel);
+    bool isReadingFolder() const { return foldersInWalk_ > 0; }
     void createSplitsFileFromFolder(const QString& folder);
     void forgetAllData();
     bool hasUnsavedChanges() const;
@@ -76,6 +78,13 @@ private:
     Extras writeExtras(const QString& analysisPath);
     bool writeSplitsCSV(const QString& path);
     bool writeSplitsPDF(const QString& path);
+    // A chosen folder once walked: its one analysis file opened, a new one made when it holds
+    // none, nothing done when it holds several or could not be walked whole (said why).
+    void openWalkedFolder(const QString& folder, const FolderWalk& walk);
+    // Reads the analysis file into the screen; a refused file gives the earlier locations back,
+    // so a later save cannot overwrite it.
+    void openSplitsFile(const QString& file, const std::optional<QString>& earlierFile,
+                        const std::optional<QString>& earlierFolder);
     void fillFromRecord(const splittakerdata031& record);
     // Offers, one by one, the folder's autosave copies that no analysis file owns; a loaded one
     // becomes the session, a discarded one is removed.
@@ -90,6 +99,7 @@ private:
     QString staleAutosave_;     // an earlier such copy, removed once the next is written
     std::unique_ptr<QTemporaryDir> exportDir_;  // the custom export's own folder
     std::vector<bool> restViewsStates_;         // the panes the custom export hid, to show again
+    int foldersInWalk_ = 0;                     // chosen folders being walked off the window's thread
 };
 
 }  // namespace gt::splittaker
