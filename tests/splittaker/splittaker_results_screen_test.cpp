@@ -506,4 +506,19 @@ TEST_F(ResultsOnScreen, ARunVideoDroppedOnThePlayer) {
     EXPECT_EQ(dialogs->openPanels.size(), 1u);
 }
 
+// A run video that cannot be read says why, and the hint to import one stays.
+TEST_F(ResultsOnScreen, ARunVideoThatCannotBeOpenedSaysWhy) {
+    test::writeFile(file("broken.mov"), "not a video");
+    dialogs->answerOpenPanel({qdir() + QStringLiteral("/broken.mov")});
+    QTest::keyClick(vc.get(), Qt::Key_I);
+    ASSERT_TRUE(waitFor([&] { return !dialogs->alerts.empty(); }));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Careful!"));
+    const QString why = dialogs->alerts[0].informativeText;
+    const QString named = QStringLiteral("The video \"broken.mov\" could not be opened: ");
+    EXPECT_TRUE(why.startsWith(named)) << why.toStdString();
+    EXPECT_GT(why.size(), named.size()) << "the reason follows";
+    EXPECT_FALSE(vc->videoHintL->isHidden());
+}
+
 }  // namespace

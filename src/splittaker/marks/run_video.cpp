@@ -64,8 +64,14 @@ void SplitMarks::openRunVideo(const QString& path) {
         vc_.videoHintL->setVisible(false);
         showKeysHelp();
     });
-    QObject::connect(opening, &media::Player::openFailed, &vc_,
-                     [path] { gt::log(QStringLiteral("The video could not be opened: ") + path); });
+    // A video that cannot be read says why: the coach would otherwise be left at the hint.
+    QObject::connect(
+        opening, &media::Player::openFailed, &vc_, [](const QString& path, const QString& reason) {
+            gt::log(QStringLiteral("The video could not be opened: ") + path);
+            appState().dialogs().message(QStringLiteral("Careful!"),
+                                         QStringLiteral("The video \"%1\" could not be opened: %2")
+                                             .arg(QFileInfo(path).fileName(), reason));
+        });
     opening->openInBackground(path);
     vc_.splitPlayer->setPlayer(opening);
     player_ = std::move(player);
