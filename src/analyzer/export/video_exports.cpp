@@ -181,61 +181,66 @@ QComboBox* VideoExports::makeExportLayoutPopUp(const QStringList& items) {
     return p;
 }
 
+// Places one form's controls on the panel: the labels and the layout choice are the same in both
+// forms; `makeOwn` makes the form's own buttons, boxes and field (nullptr: none).
+void VideoExports::placePanelControls(const std::vector<PanelControl>& controls,
+                                      const std::function<QWidget*(const PanelControl&)>& makeOwn) {
+    for (const PanelControl& c : controls) {
+        QWidget* w = nullptr;
+        if (c.kind == PanelControl::Kind::Label)
+            w = panelLabel(vc_.exportV, c.title);
+        else if (c.kind == PanelControl::Kind::PopUp)
+            w = makeExportLayoutPopUp(c.items);
+        else
+            w = makeOwn(c);
+        if (!w) continue;
+        vc_.setFrame(w, c.frame);
+        w->show();
+    }
+}
+
+QPushButton* VideoExports::makeSessionReportButton(const PanelControl& c) {
+    auto* b = new QPushButton(c.title, vc_.exportV);
+    vc_.setButtonTag(b, c.tag);
+    b->setObjectName(QStringLiteral("exportReportB"));
+    b->setEnabled(vc_.state().currentGKXdata.has_value());
+    connect(b, &QPushButton::clicked, this, [this] { vc_.pictures().saveSessionReportPdf(); });
+    return b;
+}
+
 void VideoExports::buildComparisonExportPanel() {
     AnalyzerState& st = vc_.state();
     clearExportPanel();
     st.viewchoice = 0;
     const double H = vc_.frameOf(vc_.exportV).h;
-    for (const PanelControl& c : comparisonPanelControls(int(st.totalsplits), st.sectiontitles,
-                                                         st.selectedSection, H, vc_.frameOf(vc_.exportV).w)) {
-        QWidget* w = nullptr;
-        switch (c.kind) {
-            case PanelControl::Kind::Label:
-                w = panelLabel(vc_.exportV, c.title);
-                break;
-            case PanelControl::Kind::PopUp:
-                w = makeExportLayoutPopUp(c.items);
-                break;
-            case PanelControl::Kind::Button: {
-                auto* b = new QPushButton(c.title, vc_.exportV);
-                vc_.setButtonTag(b, c.tag);
-                b->setEnabled(c.enabled);
-                if (c.action == PanelAction::SessionReport) {
-                    b->setObjectName(QStringLiteral("exportReportB"));
-                    b->setEnabled(st.currentGKXdata.has_value());
-                    connect(b, &QPushButton::clicked, this,
-                            [this] { vc_.pictures().saveSessionReportPdf(); });
-                } else if (c.action == PanelAction::SectionExport) {
-                    b->setObjectName(c.tag == fullRunTag ? QStringLiteral("exportFullB")
-                                                         : QStringLiteral("exportS%1B").arg(c.tag));
-                    connect(b, &QPushButton::clicked, this, [this, b] { vc_.exportbuttonsaction(b); });
-                } else if (c.action == PanelAction::FullExtended) {
-                    b->setObjectName(QStringLiteral("exportFullExtendedB"));
-                    connect(b, &QPushButton::clicked, this,
-                            [this] { vc_.exportbuttonsactionExtendedFull(); });
-                } else {
-                    b->setObjectName(QStringLiteral("exportCustomB"));
-                    connect(b, &QPushButton::clicked, this,
-                            [this, b] { vc_.exportbuttonsactionTraining(b); });
-                }
-                w = b;
-                break;
-            }
-            case PanelControl::Kind::TextField: {
-                if (vc_.expovname && vc_.expovname->parentWidget() == &vc_) delete vc_.expovname;
-                vc_.expovname = new QLineEdit(vc_.exportV);
-                vc_.expovname->setObjectName(QStringLiteral("expovname"));
-                vc_.expovname->setPlaceholderText(c.title);
-                w = vc_.expovname;
-                break;
-            }
-            case PanelControl::Kind::CheckBox:
-                break;
+    const auto controls = comparisonPanelControls(int(st.totalsplits), st.sectiontitles, st.selectedSection,
+                                                  H, vc_.frameOf(vc_.exportV).w);
+    placePanelControls(controls, [this](const PanelControl& c) -> QWidget* {
+        if (c.kind == PanelControl::Kind::TextField) {
+            if (vc_.expovname && vc_.expovname->parentWidget() == &vc_) delete vc_.expovname;
+            vc_.expovname = new QLineEdit(vc_.exportV);
+            vc_.expovname->setObjectName(QStringLiteral("expovname"));
+            vc_.expovname->setPlaceholderText(c.title);
+            return vc_.expovname;
         }
-        if (!w) continue;
-        vc_.setFrame(w, c.frame);
-        w->show();
-    }
+        if (c.kind != PanelControl::Kind::Button) return nullptr;
+        if (c.action == PanelAction::SessionReport) return makeSessionReportButton(c);
+        auto* b = new QPushButton(c.title, vc_.exportV);
+        vc_.setButtonTag(b, c.tag);
+        b->setEnabled(c.enabled);
+        if (c.action == PanelAction::SectionExport) {
+            b->setObjectName(c.tag == fullRunTag ? QStringLiteral("exportFullB")
+                                                 : QStringLiteral("exportS%1B").arg(c.tag));
+            connect(b, &QPushButton::clicked, this, [this, b] { vc_.exportbuttonsaction(b); });
+        } else if (c.action == PanelAction::FullExtended) {
+            b->setObjectName(QStringLiteral("exportFullExtendedB"));
+            connect(b, &QPushButton::clicked, this, [this] { vc_.exportbuttonsactionExtendedFull(); });
+        } else {
+            b->setObjectName(QStringLiteral("exportCustomB"));
+            connect(b, &QPushButton::clicked, this, [this, b] { vc_.exportbuttonsactionTraining(b); });
+        }
+        return b;
+    });
 }
 
 void VideoExports::buildSensorExportPanel() {
@@ -243,47 +248,24 @@ void VideoExports::buildSensorExportPanel() {
     clearExportPanel();
     st.viewchoice = 0;
     const double H = vc_.frameOf(vc_.exportV).h;
-    for (const PanelControl& c : sensorPanelControls(st.selectedSection, H)) {
-        QWidget* w = nullptr;
-        switch (c.kind) {
-            case PanelControl::Kind::Label:
-                w = panelLabel(vc_.exportV, c.title);
-                break;
-            case PanelControl::Kind::PopUp:
-                w = makeExportLayoutPopUp(c.items);
-                break;
-            case PanelControl::Kind::Button: {
-                auto* b = new QPushButton(c.title, vc_.exportV);
-                vc_.setButtonTag(b, c.tag);
-                if (c.action == PanelAction::SessionReport) {
-                    b->setObjectName(QStringLiteral("exportReportB"));
-                    b->setEnabled(st.currentGKXdata.has_value());
-                    connect(b, &QPushButton::clicked, this,
-                            [this] { vc_.pictures().saveSessionReportPdf(); });
-                } else {
-                    b->setObjectName(QStringLiteral("exportTestB"));
-                    connect(b, &QPushButton::clicked, this, [this] { vc_.exportwithBM(); });
-                }
-                w = b;
-                break;
-            }
-            case PanelControl::Kind::CheckBox: {
-                auto* box = new QCheckBox(c.title, vc_.exportV);
-                box->setObjectName(QStringLiteral("exportBMcheckB%1").arg(c.tag));
-                box->setChecked(true);
-                vc_.setButtonTag(box, c.tag);
-                connect(box, &QCheckBox::clicked, this, [this] { vc_.exportBMcheckAction(); });
-                vc_.exportBMcheckBs.push_back(box);
-                w = box;
-                break;
-            }
-            case PanelControl::Kind::TextField:
-                break;
+    placePanelControls(sensorPanelControls(st.selectedSection, H), [this](const PanelControl& c) -> QWidget* {
+        if (c.kind == PanelControl::Kind::CheckBox) {
+            auto* box = new QCheckBox(c.title, vc_.exportV);
+            box->setObjectName(QStringLiteral("exportBMcheckB%1").arg(c.tag));
+            box->setChecked(true);
+            vc_.setButtonTag(box, c.tag);
+            connect(box, &QCheckBox::clicked, this, [this] { vc_.exportBMcheckAction(); });
+            vc_.exportBMcheckBs.push_back(box);
+            return box;
         }
-        if (!w) continue;
-        vc_.setFrame(w, c.frame);
-        w->show();
-    }
+        if (c.kind != PanelControl::Kind::Button) return nullptr;
+        if (c.action == PanelAction::SessionReport) return makeSessionReportButton(c);
+        auto* b = new QPushButton(c.title, vc_.exportV);
+        vc_.setButtonTag(b, c.tag);
+        b->setObjectName(QStringLiteral("exportTestB"));
+        connect(b, &QPushButton::clicked, this, [this] { vc_.exportwithBM(); });
+        return b;
+    });
 }
 
 namespace {

@@ -5,10 +5,12 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QComboBox;
 class QPushButton;
+class QWidget;
 
 namespace gt {
 class mainAnalyzerVC;
@@ -19,6 +21,8 @@ class Player;
 }  // namespace gt
 
 namespace gt::analyzer {
+
+struct PanelControl;
 
 class VideoExports : public QObject {
 public:
@@ -43,6 +47,9 @@ public:
 
 private:
     QComboBox* makeExportLayoutPopUp(const QStringList& items);
+    void placePanelControls(const std::vector<PanelControl>& controls,
+                            const std::function<QWidget*(const PanelControl&)>& makeOwn);
+    QPushButton* makeSessionReportButton(const PanelControl& c);
     void clearExportPanel();
     // sectionIndex: a section from 0, -1 the whole runs, -2 the players' items between the marks.
     void exportComparisonClipTask(int sectionIndex, const QString& destination, bool replaceExisting);
