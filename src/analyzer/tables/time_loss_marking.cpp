@@ -8,7 +8,6 @@
 #include <QTableView>
 
 #include "analyzer/mainAnalyzerVC.h"
-#include "analyzer/playback/playback.h"
 #include "analyzer/tables/marking.h"
 #include "analyzer/tables/player_marks.h"
 #include "analyzer/tables/run_tables.h"
@@ -67,9 +66,7 @@ void TimeLossMarking::selectTimeLoss(int row) {
         st.compIndex2 = choice.compare->run;
         vc.loadVideoPair(vc.compPV, choice.compare->run, choice.compare->section);
         if (choice.seekComparison)
-            vc.playback().whenOpen(vc.compPV, [&vc, at = playerTimeOf(*choice.seekComparison)] {
-                if (media::Player* p = viewPlayer(vc.compPV)) p->seek(at);
-            });
+            if (media::Player* p = viewPlayer(vc.compPV)) p->seek(playerTimeOf(*choice.seekComparison));
     } else if (choice.leaveComparison) {
         st.iscomparing = false;
         vc.layoutPanes();
