@@ -1,4 +1,5 @@
 #include "splittaker/splits_pdf.h"
+#include "splittaker/record_text.h"
 
 #include "core/output_file.h"
 #include "platform/pdf/page_renderer.h"
@@ -18,10 +19,6 @@ constexpr double headerHeight = 24;
 constexpr double cellFontSize = 7.5;
 constexpr double posWidth = 28, nameWidth = 110, phaseWidth = 34, totalWidth = 46, penWidth = 30,
                  timeWidth = 50;
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QFont cellFont(bool bold) {
     QFont font;

@@ -7,6 +7,7 @@
 
 #include "records/analysis/derived_values.h"
 #include "splittaker/current_run.h"
+#include "splittaker/record_text.h"
 #include "splittaker/setup/control_makers.h"
 #include "splittaker/splittakerVC.h"
 #include "splittaker/vocabularies.h"
@@ -19,10 +20,6 @@ template <typename List>
 void refill(QComboBox* combo, const List& items) {
     fillCombo(combo, items);
     combo->setCurrentIndex(0);
-}
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 }  // namespace

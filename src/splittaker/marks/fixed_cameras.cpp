@@ -10,18 +10,13 @@
 #include "platform/media/player.h"
 #include "platform/media/player_controls.h"
 #include "platform/media/player_view.h"
+#include "splittaker/record_text.h"
 #include "splittaker/splittakerVC.h"
 #include "splittaker/table_cells.h"
 
 namespace gt::splittaker {
 
-namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void SplitMarks::selectFixedCameraVideos() {
     if (!vc_.session().splitsfile) return;

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "app/app_state.h"
+#include "splittaker/record_text.h"
 #include "splittaker/split_modes.h"
 #include "splittaker/split_values.h"
 #include "splittaker/splittakerVC.h"
@@ -20,10 +21,6 @@ namespace {
 
 void alertCareful(const QString& text) {
     appState().dialogs().alert({QStringLiteral("Careful!"), text, {}});
-}
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 QString markTime(const std::vector<CMTime>& times, std::size_t i) {

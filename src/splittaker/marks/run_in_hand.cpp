@@ -13,18 +13,13 @@
 #include "platform/media/player_controls.h"
 #include "platform/media/player_view.h"
 #include "splittaker/current_run.h"
+#include "splittaker/record_text.h"
 #include "splittaker/split_values.h"
 #include "splittaker/splittakerVC.h"
 
 namespace gt::splittaker {
 
-namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void SplitMarks::saveOrChangeRun() {
     const QString title = vc_.saveB->text();

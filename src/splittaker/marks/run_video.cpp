@@ -16,19 +16,14 @@
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
 #include "splittaker/current_run.h"
+#include "splittaker/record_text.h"
 #include "splittaker/split_file.h"
 #include "splittaker/split_values.h"
 #include "splittaker/splittakerVC.h"
 
 namespace gt::splittaker {
 
-namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 SplitMarks::SplitMarks(splittakerVC& screen) : vc_(screen) {}
 

@@ -6,19 +6,14 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "splittaker/record_text.h"
 #include "splittaker/split_values.h"
 #include "splittaker/splittakerVC.h"
 #include "splittaker/table_cells.h"
 
 namespace gt::splittaker {
 
-namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void SplitResults::reloadRunsTable() {
     const int splits = static_cast<int>(vc_.session().totalsplits);

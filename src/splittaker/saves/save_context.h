@@ -6,13 +6,10 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "splittaker/record_text.h"
 #include "splittaker/split_file.h"
 
 namespace gt::splittaker {
-
-inline QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 inline double nowSince2001() {
     return secondsSince2001(QDateTime::currentDateTimeUtc());
