@@ -48,8 +48,8 @@ void ScreenInput::removeSelectedRun() {
     st.selectedAthlete = selectionAfterRemoval(removed, int(st.alldata.size()));
     if (st.selectedAthlete < 0) {
         // Nothing left to show: the players go blank rather than keep a removed run's video.
-        for (const auto& player : {vc_.mainPlayer_, vc_.compPlayer_})
-            if (player) (void)player->open(QString());
+        if (vc_.mainPlayer_) vc_.playback().blank(vc_.mainPV, {});
+        if (vc_.compPlayer_) vc_.playback().blank(vc_.compPV, {});
         vc_.mainPV->setMessage({});
         vc_.compPV->setMessage({});
         vc_.name1L->clear();
@@ -90,7 +90,7 @@ void ScreenInput::showFixCameraView(int run, media::PlayerView* view, QLabel* ca
     const QString stored =
         videoPathOf(camera ? r.fixcameras[std::size_t(st.selectedFix)].text : r.videoname.front().text);
     vc_.playback().openInView(view, findVideoFile(stored), stored);
-    vc_.playback().takeStartOf(view);
+    vc_.playback().whenOpen(view, [this, view] { vc_.playback().takeStartOf(view); });
     if (const auto text = fixCameraViewCaption(r, sessionKind(st), camera ? st.selectedFix : -1)) {
         caption->setText(*text);
         vc_.fitCaption(caption);
@@ -101,9 +101,7 @@ void ScreenInput::stepAthlete(int step) {
     AnalyzerState& st = vc_.state_;
     const AthleteStep s = analyzer::stepAthlete(selection(), selectionFacts(), step);
     const auto autoplay = [this, &st] {
-        if (vc_.prefs_.boolValue(pref::playonclick) && !st.iscomparing && vc_.mainPlayer_ &&
-            vc_.mainPlayer_->hasItem())
-            vc_.mainPlayer_->setRate(st.rt);
+        if (vc_.prefs_.boolValue(pref::playonclick) && !st.iscomparing) vc_.playback().playOnceOpen();
     };
     switch (s.kind) {
         case AthleteStepKind::nothing:
@@ -186,9 +184,7 @@ void ScreenInput::stepSection(int step) {
     if (st.selectedAthlete < vc_.splitsTV->model()->rowCount()) vc_.splitsTV->selectRow(st.selectedAthlete);
     vc_.graphchoicePUB->setCurrentIndex(run.bm.empty() ? 0 : 1);
     vc_.graphchoicePUBA();
-    if (vc_.prefs_.boolValue(pref::playonclick) && !st.iscomparing && vc_.mainPlayer_ &&
-        vc_.mainPlayer_->hasItem())
-        vc_.mainPlayer_->setRate(st.rt);
+    if (vc_.prefs_.boolValue(pref::playonclick) && !st.iscomparing) vc_.playback().playOnceOpen();
     vc_.updateTeamRadioPanel(runSectionCode(st.selectedAthlete, st.selectedSection));
     vc_.rebuildFixCameraColumns();
 }

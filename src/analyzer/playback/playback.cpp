@@ -46,34 +46,74 @@ bool isZeroTime(const CMTime& t) {
 // ---- players ----------------------------------------------------------------------------------
 
 media::Player* Playback::playerOf(media::PlayerView* view) {
-    auto& slot = view == vc_.compPV ? vc_.compPlayer_ : vc_.mainPlayer_;
+    const bool second = view == vc_.compPV;
+    auto& slot = second ? vc_.compPlayer_ : vc_.mainPlayer_;
     if (!slot) {
         slot = std::make_shared<media::Player>();
         if (!vc_.group_) vc_.group_ = std::make_shared<media::PlayerGroup>();
         vc_.group_->add(slot.get());
         view->setPlayer(slot.get());
+        connect(slot.get(), &media::Player::opened, this, [this, second] { tookOpen(second, std::nullopt); });
+        connect(slot.get(), &media::Player::openFailed, this,
+                [this, second](const QString&, const QString& reason) { tookOpen(second, reason); });
     }
     return slot.get();
 }
 
-// Opens the file in the view's player, or shows why nothing can be shown.
+Playback::Opening& Playback::openingOf(const media::PlayerView* view) {
+    return view == vc_.compPV ? compOpening_ : mainOpening_;
+}
+
+bool Playback::showsOrOpens(media::PlayerView* view, const QString& path) {
+    const media::Player* player = playerOf(view);
+    if (player->isOpening()) return openingOf(view).path == path;
+    return player->hasItem() && !player->isStretch() && player->path() == path;
+}
+
+// The file is read off the window's thread; what follows the open waits for it in whenOpen.
 void Playback::openInView(media::PlayerView* view, const std::optional<QString>& path,
                           const QString& storedName) {
-    media::Player* player = playerOf(view);
     auto* pv = static_cast<PPPlayerView*>(view);
     pv->setShowsFullScreenToggleButton(true);
-    const QString name = QFileInfo(storedName).fileName();
     if (!path) {
-        (void)player->open(QString());  // the view goes blank
-        pv->setMessage(QStringLiteral("Video not found: ") + name);
+        blank(view, QStringLiteral("Video not found: ") + QFileInfo(storedName).fileName());
         return;
     }
-    if (auto opened = player->open(*path); !opened) {
-        log(QString::fromStdString(opened.error().message()));
-        pv->setMessage(QStringLiteral("Video not found: ") + name);
-        return;
-    }
+    openingOf(view) = {*path, {}};
     pv->setMessage({});
+    playerOf(view)->openInBackground(*path);
+}
+
+void Playback::blank(media::PlayerView* view, const QString& why) {
+    openingOf(view) = {};
+    playerOf(view)->clear();
+    static_cast<PPPlayerView*>(view)->setMessage(why);
+}
+
+void Playback::whenOpen(media::PlayerView* view, std::function<void()> then) {
+    if (!playerOf(view)->isOpening()) {
+        then();
+        return;
+    }
+    openingOf(view).then.push_back(std::move(then));
+}
+
+void Playback::playOnceOpen() {
+    whenOpen(vc_.mainPV, [this] {
+        if (vc_.mainPlayer_ && vc_.mainPlayer_->hasItem()) vc_.mainPlayer_->setRate(vc_.state_.rt);
+    });
+}
+
+void Playback::tookOpen(bool second, const std::optional<QString>& failure) {
+    media::PlayerView* view = second ? vc_.compPV : vc_.mainPV;
+    const Opening opening = std::exchange(openingOf(view), {});
+    if (failure) {
+        log(opening.path + QStringLiteral(": ") + *failure);
+        static_cast<PPPlayerView*>(view)->setMessage(QStringLiteral("Cannot play ") +
+                                                     QFileInfo(opening.path).fileName() +
+                                                     QStringLiteral(": ") + *failure);
+    }
+    for (const auto& then : opening.then) then();
 }
 
 // The recording start of what the view shows, by the one rule of the media layer; a video
@@ -138,25 +178,25 @@ void Playback::loadVideoPair(media::PlayerView* view, int run, int video) {
     if (video < 1 || std::size_t(video) > r.videoname.size()) return;
     const QString stored = videoPathOf(r.videoname[std::size_t(video) - 1].text);
     const std::optional<QString> found = findVideoFile(stored);
-    media::Player* player = playerOf(view);
-    const bool same = found && player->hasItem() && !player->isStretch() && player->path() == *found;
-    if (!same) {
-        openInView(view, found, stored);
-        settingSlider_ = true;
-        vc_.comparisonSlider->setMaximum(int(std::lround(player->duration().seconds() * 1000)));
-        settingSlider_ = false;
-        takeStartOf(view);
-    }
+    const bool same = found && showsOrOpens(view, *found);
+    if (!same) openInView(view, found, stored);
     // The run's stored start in this video.
-    double sliderSeconds = 0;
+    std::optional<media::MediaTime> start;
     if (vc_.prefs_.boolValue(pref::startinCMTime) && std::size_t(video) <= r.sectioninfo.cmtimes.size() &&
         !r.sectioninfo.cmtimes[std::size_t(video) - 1].empty() &&
-        !isZeroTime(r.sectioninfo.cmtimes[std::size_t(video) - 1].front())) {
-        const media::MediaTime start = mediaTimeOf(r.sectioninfo.cmtimes[std::size_t(video) - 1].front());
-        if (player->hasItem()) player->seek(start);
-        sliderSeconds = start.seconds();
-    }
-    setComparisonSliderSeconds(sliderSeconds);
+        !isZeroTime(r.sectioninfo.cmtimes[std::size_t(video) - 1].front()))
+        start = mediaTimeOf(r.sectioninfo.cmtimes[std::size_t(video) - 1].front());
+    whenOpen(view, [this, view, same, start] {
+        media::Player* player = playerOf(view);
+        if (!same) {
+            settingSlider_ = true;
+            vc_.comparisonSlider->setMaximum(int(std::lround(player->duration().seconds() * 1000)));
+            settingSlider_ = false;
+            takeStartOf(view);
+        }
+        if (start && player->hasItem()) player->seek(*start);
+        setComparisonSliderSeconds(start ? start->seconds() : 0.0);
+    });
     applyGaugeScales(r);
 }
 
@@ -194,8 +234,10 @@ void Playback::showSelectedRun(int section) {
     loadVideoPair(vc_.mainPV, st.selectedAthlete, section);
     st.selectedFix = -1;
     vc_.name1L->show();
-    vc_.drawGPSTrack();
-    vc_.updateMapPosition();
+    whenOpen(vc_.mainPV, [this] {
+        vc_.drawGPSTrack();
+        vc_.updateMapPosition();
+    });
     if (!validRun(st, st.selectedAthlete)) return;
     const analyzerdata& run = st.alldata[std::size_t(st.selectedAthlete)];
     vc_.name1L->setText(runCaption(run, kind, section, false));
@@ -205,8 +247,7 @@ void Playback::showSelectedRun(int section) {
                                         ? QString::fromStdString(comments[std::size_t(section) - 1])
                                         : QString());
     vc_.comAndTagL->setText(commentsTitle(run, st.selectedSection));
-    if (vc_.prefs_.boolValue(pref::playonclick) && vc_.mainPlayer_ && vc_.mainPlayer_->hasItem())
-        vc_.mainPlayer_->setRate(st.rt);
+    if (vc_.prefs_.boolValue(pref::playonclick)) playOnceOpen();
     watchEndOfPlay(vc_.prefs_.boolValue(pref::autoplaynext));
     if (!run.bm.empty()) {
         const QImage boat = vc_.athleteBoatImage(st.selectedAthlete);
@@ -295,9 +336,11 @@ void Playback::butfunc(int row, const QString& columnId) {
         const int gate = choice.number;
         loadVideoPair(vc_.mainPV, row, 1);
         if (gate >= 0 && std::size_t(gate) < run.upstreams.size() &&
-            !run.upstreams[std::size_t(gate)].cmtimes.empty() && vc_.mainPlayer_ &&
-            vc_.mainPlayer_->hasItem())
-            vc_.mainPlayer_->seek(mediaTimeOf(run.upstreams[std::size_t(gate)].cmtimes.front()));
+            !run.upstreams[std::size_t(gate)].cmtimes.empty())
+            whenOpen(vc_.mainPV,
+                     [this, entry = mediaTimeOf(run.upstreams[std::size_t(gate)].cmtimes.front())] {
+                         if (vc_.mainPlayer_->hasItem()) vc_.mainPlayer_->seek(entry);
+                     });
         vc_.reloadRunTables();
         return;
     }
@@ -319,9 +362,7 @@ void Playback::butTagfunc(int row) {
     AnalyzerState& st = vc_.state_;
     st.selectedAthlete = row;
     reloadPlayerVideos();
-    if (vc_.prefs_.boolValue(pref::playonclick) && !st.iscomparing && vc_.mainPlayer_ &&
-        vc_.mainPlayer_->hasItem())
-        vc_.mainPlayer_->setRate(st.rt);
+    if (vc_.prefs_.boolValue(pref::playonclick) && !st.iscomparing) playOnceOpen();
     vc_.reloadRunTables();
 }
 
@@ -329,7 +370,7 @@ void Playback::loadFixCamera(media::PlayerView* view, const analyzerdata& run, i
                              QLabel* caption) {
     const QString stored = videoPathOf(run.fixcameras[std::size_t(cameraIndex)].text);
     openInView(view, findVideoFile(stored), stored);
-    takeStartOf(view);
+    whenOpen(view, [this, view] { takeStartOf(view); });
     caption->setText(fixCameraCaption(run, cameraIndex + 1));
     vc_.fitCaption(caption);
     caption->show();
@@ -349,10 +390,7 @@ void Playback::butfixfunc(int row, int cameraIndex) {
     } else if (!st.iscomparing) {
         if (!hasCamera(st.selectedAthlete)) return;
         loadFixCamera(vc_.compPV, st.alldata[std::size_t(st.selectedAthlete)], cameraIndex, vc_.name2L);
-        const auto start = vc_.compPlayer_->hasItem() ? vc_.compPlayer_->recordingStart() : std::nullopt;
-        st.startfixdate = start ? start->secondsSince1970 : 0.0;
-        st.hasfixdate = start.has_value();
-        alignMulti21();
+        alignFixCameraOnceOpen();
     } else if (row == st.compIndex1) {
         if (!hasCamera(row)) return;
         loadFixCamera(vc_.mainPV, st.alldata[std::size_t(row)], cameraIndex, vc_.name1L);
@@ -379,17 +417,24 @@ void Playback::showFirstFixCameraInCompPV(bool blankWithoutCamera) {
     const analyzerdata& run = st.alldata[std::size_t(st.selectedAthlete)];
     if (run.fixcameras.empty()) {
         if (blankWithoutCamera) {
-            (void)playerOf(vc_.compPV)->open(QString());
-            vc_.compPV->setMessage({});
+            blank(vc_.compPV, {});
         }
         return;
     }
     loadFixCamera(vc_.compPV, run, 0, vc_.name2L);
     st.selectedFix = 0;
-    const auto start = vc_.compPlayer_->hasItem() ? vc_.compPlayer_->recordingStart() : std::nullopt;
-    st.startfixdate = start ? start->secondsSince1970 : 0.0;
-    st.hasfixdate = start.has_value();
-    alignMulti21();
+    alignFixCameraOnceOpen();
+}
+
+// The camera's recording start, and the two players placed at one moment once both are open.
+void Playback::alignFixCameraOnceOpen() {
+    whenOpen(vc_.compPV, [this] {
+        AnalyzerState& st = vc_.state_;
+        const auto start = vc_.compPlayer_->hasItem() ? vc_.compPlayer_->recordingStart() : std::nullopt;
+        st.startfixdate = start ? start->secondsSince1970 : 0.0;
+        st.hasfixdate = start.has_value();
+        whenOpen(vc_.mainPV, [this] { alignMulti21(); });
+    });
 }
 
 void Playback::alignMulti21() {
@@ -423,8 +468,7 @@ void Playback::playNextRunAtEnd() {
     if (st.selectedAthlete < vc_.splitsTV->model()->rowCount()) vc_.splitsTV->selectRow(st.selectedAthlete);
     showSelectedRun(st.selectedSection);
     vc_.reloadRunTables();
-    if (vc_.prefs_.boolValue(pref::playonclick) && vc_.mainPlayer_ && vc_.mainPlayer_->hasItem())
-        vc_.mainPlayer_->setRate(st.rt);
+    if (vc_.prefs_.boolValue(pref::playonclick)) playOnceOpen();
 }
 
 // ---- side windows and the comment panel --------------------------------------------------------

@@ -9,7 +9,9 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "analyzer/playback/sensor_clock.h"
 
@@ -59,8 +61,16 @@ public:
 
     // The view's player, made and joined to the group at its first use.
     media::Player* playerOf(media::PlayerView* view);
-    // Opens the file in the view's player, or shows why nothing can be shown.
+    // Opens the file in the view's player off the window's thread, or shows why nothing can be
+    // shown; an open asked later in the same view supersedes it, with its follow-ups.
     void openInView(media::PlayerView* view, const std::optional<QString>& path, const QString& storedName);
+    // Runs `then` once the view's player is done reading its video (open or not: `then` reads
+    // the player), at once when it reads none.
+    void whenOpen(media::PlayerView* view, std::function<void()> then);
+    // The main player plays at the coach's rate once its video is open (play on click).
+    void playOnceOpen();
+    // The view's player lets its video go; the view says `why` (empty: nothing).
+    void blank(media::PlayerView* view, const QString& why);
     // The recording start of what the view shows, into the screen's state.
     void takeStartOf(media::PlayerView* view);
     // Camera 1 of the selected run in the second player, at the moment the main player shows.
@@ -98,7 +108,18 @@ public:
     QRect overThePlayers(QSize size) const;
 
 private:
+    // The video a view's player is reading and what waits for it.
+    struct Opening {
+        QString path;  // empty when none is being read
+        std::vector<std::function<void()>> then;
+    };
+    Opening& openingOf(const media::PlayerView* view);
+    // Whether the view's player shows the whole file `path` already, or is reading it.
+    bool showsOrOpens(media::PlayerView* view, const QString& path);
+    // The answer of the view's open: the reason it is not shown, then what waited for it.
+    void tookOpen(bool second, const std::optional<QString>& failure);
     void alignMulti21();
+    void alignFixCameraOnceOpen();
     void loadFixCamera(media::PlayerView* view, const analyzerdata& run, int cameraIndex, QLabel* caption);
     // One connection to the main player's end, made afresh at each single display.
     void watchEndOfPlay(bool watch);
@@ -108,6 +129,7 @@ private:
     QMetaObject::Connection endOfPlay_;
     bool locked_ = false;
     bool settingSlider_ = false;
+    Opening mainOpening_, compOpening_;
 };
 
 }  // namespace gt::analyzer

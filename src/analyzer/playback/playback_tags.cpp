@@ -60,12 +60,13 @@ void Playback::loadTagPlayer(media::PlayerView* view, int index) {
     const auto openStretch = [this](media::Player* p, PPPlayerView* v, const std::optional<QString>& path,
                                     const QString& name, media::MediaTime from, media::MediaTime to) {
         v->setShowsFullScreenToggleButton(true);
+        openingOf(v) = {};  // the stretch supersedes a video being read
         media::Composition c;
         c.tracks.push_back(
             {{{path.value_or(QString()), from, to - from, media::MediaTime::zero()}}, {}, 1.0});
         if (!path || !p->open(c)) {
             log("Failed to load first track");
-            (void)p->open(QString());
+            p->clear();
             v->setMessage(QStringLiteral("Video not found: ") + QFileInfo(name).fileName());
             return;
         }
@@ -74,14 +75,18 @@ void Playback::loadTagPlayer(media::PlayerView* view, int index) {
     if (!vc_.prefs_.boolValue(pref::tagmodeplaysjustpart)) {
         openInView(view, found, stored);
         st.videoTagTimeDiff = 0;
-        if (player->hasItem()) player->seek(start);
+        whenOpen(view, [player, start] {
+            if (player->hasItem()) player->seek(start);
+        });
         // The layout shows the second player beside a tag with a fixed camera: its whole clip,
         // at the tag's start in it.
         if (!st.iscomparing && tag.fixInt >= 0 && std::size_t(tag.fixInt) < entry.fixcameras.size() &&
             !tag.fixCMTimes.empty()) {
             const QString clip = videoPathOf(entry.fixcameras[std::size_t(tag.fixInt)].text);
             openInView(vc_.compPV, findVideoFile(clip), clip);
-            if (vc_.compPlayer_->hasItem()) vc_.compPlayer_->seek(mediaTimeOf(tag.fixCMTimes[0]));
+            whenOpen(vc_.compPV, [this, at = mediaTimeOf(tag.fixCMTimes[0])] {
+                if (vc_.compPlayer_->hasItem()) vc_.compPlayer_->seek(at);
+            });
             st.hasfixdate = false;
         }
     } else {
@@ -96,8 +101,11 @@ void Playback::loadTagPlayer(media::PlayerView* view, int index) {
             st.hasfixdate = false;
         }
     }
-    takeStartOf(view);
-    if (!st.iscomparing) layoutTagFixedCamera();
+    // The layout's slider starts where the main player shows the tag.
+    whenOpen(view, [this, view, layout = !st.iscomparing] {
+        takeStartOf(view);
+        if (layout) layoutTagFixedCamera();
+    });
 
     if (tag.comments.empty() || !vc_.prefs_.boolValue(pref::coachswordvisible)) {
         vc_.sectionCommentV->hide();

@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/playback/playback.h"
 #include "analyzer/tables/marking.h"
 #include "analyzer/tables/player_marks.h"
 #include "analyzer/tables/run_tables.h"
@@ -66,7 +67,9 @@ void TimeLossMarking::selectTimeLoss(int row) {
         st.compIndex2 = choice.compare->run;
         vc.loadVideoPair(vc.compPV, choice.compare->run, choice.compare->section);
         if (choice.seekComparison)
-            if (media::Player* p = viewPlayer(vc.compPV)) p->seek(playerTimeOf(*choice.seekComparison));
+            vc.playback().whenOpen(vc.compPV, [&vc, at = playerTimeOf(*choice.seekComparison)] {
+                if (media::Player* p = viewPlayer(vc.compPV)) p->seek(at);
+            });
     } else if (choice.leaveComparison) {
         st.iscomparing = false;
         vc.layoutPanes();

@@ -110,7 +110,12 @@ protected:
     void press(Qt::Key k) { QTest::keyPress(vc->splitsTV, k); }
     void release(Qt::Key k) { QTest::keyRelease(vc->splitsTV, k); }
     static bool atRest(const media::PlayerView* v) {
-        return !v->player() || !v->player()->hasItem() || !v->player()->isBusy();
+        return !v->player() || (!v->player()->hasItem() && !v->player()->isOpening()) ||
+               !v->player()->isBusy();
+    }
+    // The view's video is read off the window's thread: true once its player is done reading it.
+    static bool doneOpening(const media::PlayerView* v) {
+        return QTest::qWaitFor([&] { return !v->player() || !v->player()->isOpening(); }, gt::test::hangMs);
     }
     // The view's player shows its frame; with two players in step, a step that waits for the
     // slower one is still to come, so both must be at rest and no step left waiting.
@@ -131,6 +136,7 @@ protected:
         ASSERT_TRUE(settled(v));
     }
     QString shownFile(const media::PlayerView* v) const {
+        EXPECT_TRUE(doneOpening(v));
         return v->player() ? QFileInfo(v->player()->path()).fileName() : QString();
     }
     std::vector<boatmotionrawdata_v5> turn() const {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -179,6 +180,40 @@ TEST_F(PlaybackScreenTest, AMissingVideoOrOneWithoutADateLeavesNoStartBehind) {
     EXPECT_FALSE(st.startdateKnown);
 }
 
+TEST_F(PlaybackScreenTest, ARunWhoseVideoDoesNotOpenSaysWhyInItsPlayer) {
+    const QString broken = clips().dir.path() + "/broken.mov";
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a video");
+    }
+    auto& st = vc->state();
+    st.alldata[1].videoname[0] = urlOf(broken);
+    vc->butfunc(1, "idS1");
+    ASSERT_TRUE(settled(vc->mainPV));
+    EXPECT_FALSE(playerIn(vc->mainPV)->hasItem());
+    const QString told = QStringLiteral("Cannot play broken.mov: ");
+    EXPECT_TRUE(vc->mainPV->message().startsWith(told)) << vc->mainPV->message().toStdString();
+    EXPECT_GT(vc->mainPV->message().size(), told.size()) << "the reason follows";
+    EXPECT_FALSE(st.startdateKnown);
+    // The next run that opens takes the message away.
+    vc->butfunc(0, "idS1");
+    ASSERT_TRUE(shows(vc->mainPV, 0));
+    EXPECT_TRUE(vc->mainPV->message().isEmpty());
+}
+
+TEST_F(PlaybackScreenTest, ChoosingOneRunThenAnotherAtOnceLeavesTheSecondOpenAtItsStart) {
+    setPref(pref::startinCMTime, true);
+    vc->butfunc(0, "idS1");  // Ana's stored start: 0.5 s
+    vc->butfunc(1, "idS1");  // Bea's: 1 s, asked before Ana's video is read
+    ASSERT_TRUE(shows(vc->mainPV, 20));
+    EXPECT_EQ(playerIn(vc->mainPV)->path(), clips().run[1]);
+    EXPECT_EQ(vc->state().selectedAthlete, 1);
+    EXPECT_DOUBLE_EQ(vc->state().startdate, run1Start + 100);
+    EXPECT_EQ(vc->comparisonSlider->maximum(), 3000);
+    EXPECT_EQ(vc->comparisonSlider->value(), 1000);
+}
+
 TEST_F(PlaybackScreenTest, ComparisonStepsSlidesAndScrollsBothPlayersTogether) {
     setPref(pref::startinCMTime, true);
     vc->butfunc(1, "idS1");
@@ -233,6 +268,7 @@ TEST_F(PlaybackScreenTest, Multi21PutsTheFixedCameraAtTheMomentTheMainPlayerShow
     auto& st = vc->state();
     ASSERT_TRUE(st.isMulti21);
     EXPECT_EQ(st.selectedFix, 0);
+    ASSERT_TRUE(settled(vc->compPV));  // the camera's start is read with its video
     EXPECT_TRUE(st.hasfixdate);
     EXPECT_DOUBLE_EQ(st.startfixdate, run1Start - 0.5);
     ASSERT_TRUE(shows(vc->compPV, 10));
@@ -339,6 +375,7 @@ TEST_F(PlaybackScreenTest, TheEndOfTheMainVideoStepsOnOnceAndTheSecondPlayersEnd
 
 TEST_F(PlaybackScreenTest, TheCommentsPaneGuardsTheRunAndStandardDeviationRowsDoNothing) {
     vc->butfunc(0, "idS1");
+    ASSERT_TRUE(settled(vc->mainPV));
     auto& st = vc->state();
     vc->comAndTagV->show();
     vc->comAndTagSC->setSelectedSegment(2);

@@ -98,8 +98,8 @@ protected:
     Player* load(media::PlayerView* view, int run, int section) {
         vc->loadVideoPair(view, run, section);
         Player* p = view->player();
-        EXPECT_TRUE(p && p->hasItem());
         if (p) settle(*p);
+        EXPECT_TRUE(p && p->hasItem());
         return p;
     }
     static void settle(Player& p) {
