@@ -140,6 +140,19 @@ void BM_OnePlayerStepForward(benchmark::State& state) {
 }
 BENCHMARK(BM_OnePlayerStepForward)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+bool settle(const std::vector<media::Player*>& players) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (std::none_of(players.begin(), players.end(), [](media::Player* p) { return p->isBusy(); }))
+            loop.quit();
+    });
+    poll.start(2);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return std::none_of(players.begin(), players.end(), [](media::Player* p) { return p->isBusy(); });
+}
+
 // A screen comparing two runs of the clip, both players at `startSeconds`.
 struct ComparingScreen {
     std::unique_ptr<mainAnalyzerVC> vc;
@@ -159,26 +172,14 @@ struct ComparingScreen {
         vc->toggleComparison();
         vc->butfunc(1, "idS1");
         for (media::PlayerView* v : views()) {
-            if (!v->player() || !v->player()->hasItem()) return false;
+            // The videos are read off the window's thread.
+            if (!v->player() || !settle({v->player()}) || !v->player()->hasItem()) return false;
             v->player()->seek(media::MediaTime::fromSeconds(startSeconds, v->player()->asset()->timescale));
         }
         return true;
     }
     std::vector<media::PlayerView*> views() const { return {vc->mainPV, vc->compPV}; }
 };
-
-bool settle(const std::vector<media::Player*>& players) {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (std::none_of(players.begin(), players.end(), [](media::Player* p) { return p->isBusy(); }))
-            loop.quit();
-    });
-    poll.start(2);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return std::none_of(players.begin(), players.end(), [](media::Player* p) { return p->isBusy(); });
-}
 
 // The bare reader's steps, taken in turns with the screens' so the machine's load falls on both
 // alike: a reader of its own at the same frame, stepping the same way.

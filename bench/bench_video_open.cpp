@@ -1,8 +1,9 @@
-// A video dropped on the split taker and on the cross taker, from the drop to its first frame on
-// screen, each against a bare libav open of the same 4K phone-like clip (open, probe, decoder, first frame,
-// RGB), taken in turns five times and compared by the medians. The drop's main-thread time is its CPU time on
-// that thread from the drop until the frame is shown (the event loop waits in the system meanwhile). Limits:
-// at most 1.1 times the bare open, and at most 50 ms on the main thread.
+// A video dropped on the split taker and on the cross taker, and a run chosen in the run analysis,
+// from the drop or the click to its first frame on screen, each against a bare libav open of the same 4K
+// phone-like clip (open, probe, decoder, first frame, RGB), taken in turns five times and compared by the
+// medians. The drop's main-thread time is its CPU time on that thread from the drop until the frame is shown
+// (the event loop waits in the system meanwhile). Limits: at most 1.1 times the bare open, and at most 50 ms
+// on the main thread.
 #include <benchmark/benchmark.h>
 
 extern "C" {
@@ -19,6 +20,8 @@ extern "C" {
 #include <functional>
 #include <string>
 
+#include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/playback/playback.h"
 #include "app/app_state.h"
 #include "bench_media_common.h"
 #include "crosstaker/crosstakerVC.h"
@@ -190,6 +193,31 @@ void BM_VideoDroppedOnTheCrossTaker(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_VideoDroppedOnTheCrossTaker)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A click on the run's first section in the run analysis; the player lets the video go before each
+// click, so every one reads it anew.
+void BM_RunChosenInTheRunAnalysis(benchmark::State& state) {
+    measureDropsOn<gt::mainAnalyzerVC>(
+        state, "run analysis",
+        [](gt::mainAnalyzerVC& s) {
+            auto& st = s.state();
+            if (st.alldata.empty()) {
+                gt::analyzerdata run{};
+                run.name = "Ana";
+                run.videoname = {gt::Url{QUrl::fromLocalFile(phoneClip).toString().toStdString()}};
+                run.sectioninfo.times = {10};
+                run.sectioninfo.comments = {""};
+                st.alldata = {run};
+            }
+            if (s.mainPV->player()) s.playback().blank(s.mainPV, {});
+            s.butfunc(0, "idS1");
+        },
+        [](gt::mainAnalyzerVC& s) {
+            gt::media::Player* p = s.mainPV->player();
+            return p && p->hasItem() && !p->isBusy() ? p : nullptr;
+        });
+}
+BENCHMARK(BM_RunChosenInTheRunAnalysis)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
