@@ -246,7 +246,12 @@ void FrameReader::Impl::decodeForward(const Job& job) {
         if (stale()) return;
         std::unique_lock hold(mainMutex, std::try_to_lock);
         if (!hold.owns_lock()) return;  // the caller has it
-        if (main->lastDecoded() != newest || main->atEnd()) return;
+        if (main->lastDecoded() != newest || main->atEnd()) {
+            // Moved or let go since: it no longer stands where the run goes on.
+            std::lock_guard lock(mutex);
+            if (mainNewest == newest) mainNewest.reset();
+            return;
+        }
         auto r = main->decodeOne(stale);
         if (!r) return;
         std::lock_guard lock(mutex);
@@ -258,7 +263,10 @@ void FrameReader::Impl::decodeForward(const Job& job) {
         keepLocked(std::move(**r), newest);
         newest = pts;
         const auto run = cache.runAround(playhead);
-        if (!run || run->after >= forwardAhead || run->last != newest) return;
+        if (!run || newest < run->first || newest > run->last) return;  // the coach is elsewhere
+        // Frames kept from an earlier decode (a seek further on) may lie ahead in the run: the
+        // decoder goes on through them, so that it stands at the run's end before the coach does.
+        if (newest == run->last && run->after >= forwardAhead) return;
     }
 }
 
@@ -283,6 +291,13 @@ void FrameReader::Impl::scheduleLocked() {
         if (share - cache.bytes() < frameBytes) return;
         job = {JobKind::Backward, run->first, generation.load()};
     } else {
+        // The playhead's decoder met frames kept from an earlier decode and stopped inside the
+        // run: it decodes on through them now, not once the coach reaches their end.
+        if (mainNewest && *mainNewest >= run->first && *mainNewest < run->last) {
+            job = {JobKind::Forward, *mainNewest, generation.load()};
+            changed.notify_all();
+            return;
+        }
         if (run->after >= forwardAhead) return;
         if (const auto* e = cache.find(run->last); !e || e->last) return;
         job = {JobKind::Forward, run->last, generation.load()};

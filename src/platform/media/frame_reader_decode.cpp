@@ -20,6 +20,7 @@ MediaTime FrameReader::Impl::toTime(std::int64_t pts) const {
 }
 
 void FrameReader::Impl::keepLocked(DecodedFrame&& f, std::optional<std::int64_t> previous) {
+    mainNewest = f.pts;
     cache.setLimit(limitLocked());
     cache.insert(f.pts, std::move(f.frame), f.duration, previous, playhead, pendingBytes);
     changed.notify_all();

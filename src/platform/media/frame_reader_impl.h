@@ -40,6 +40,8 @@ struct FrameReader::Impl {
     bool shown = true;
     bool servedFirst = false;  // the one a short budget serves first
     std::int64_t playhead = 0;
+    // The frame the playhead's decoder kept last: where decoding on goes from.
+    std::optional<std::int64_t> mainNewest;
     std::int64_t pendingBytes = 0;  // frames the worker holds for its stretch
     int pendingFrames = 0;
     bool streaming = false;                   // in readRange: keep nothing visited

@@ -122,6 +122,30 @@ TEST(DecodeAhead, ASeekElsewhereCancelsTheStretchAndStaysExact) {
     }
 }
 
+TEST(DecodeAhead, PlayingFromTheStartDecodesOnThroughTheFramesKeptFromALookFurtherOn) {
+    // The coach looked at frame 350, went back to the start and plays: at 300 the frames played
+    // meet the ones kept from the look (300 to 350). While those are shown the decoder goes on
+    // through them, so that it stands at their end before the coach does; stopping where they
+    // begin leaves 50 frames to decode at once when the coach reaches their end.
+    auto reader = openWith(longGopClip(), FrameBudget::defaultReaderBytes);
+    ASSERT_TRUE(reader);
+    ASSERT_TRUE(reader->frameAt(at(350)));
+    ASSERT_TRUE(reader->frameAt(at(0)));
+    const int decodedBefore = reader->framesDecoded();
+    const auto playTo = [&](int from, int to) {
+        for (int n = from; n <= to; ++n) {
+            auto f = reader->frameAt(at(n));  // as a playing player asks, frame by frame
+            ASSERT_TRUE(f) << n << ": " << f.error().message();
+            ASSERT_EQ(gt::test::readFrameNumber(f->image), n);
+        }
+    };
+    playTo(1, 305);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reader->isDecodingAhead(); }, gt::test::hangMs));
+    EXPECT_GE(reader->framesDecoded() - decodedBefore, 350)
+        << "the decoder stopped where the frames kept from the look begin";
+    playTo(306, 399);
+}
+
 TEST(DecodeAhead, ReadersOnOneBudgetShareIt) {
     auto budget = std::make_shared<FrameBudget>(2 * smallBudget);
     FrameReader::Options options;
