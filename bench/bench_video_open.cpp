@@ -120,7 +120,7 @@ DropTook timeDrop(const std::function<void()>& drop, const std::function<gt::med
 }
 
 // Five drops of the 4K clip on a screen, in turns with the bare open, held to the limits.
-void measureDrops(benchmark::State& state, const char* screenName, const std::function<void()>& drop,
+void measureDrops(benchmark::State& state, const char* what, const std::function<void()>& drop,
                   const std::function<gt::media::Player*()>& shown) {
     (void)bareOpenMs(phoneClip);  // the file in the page cache for both
     std::vector<double> ours, mainThread, bare;
@@ -144,20 +144,21 @@ void measureDrops(benchmark::State& state, const char* screenName, const std::fu
     state.counters["main_thread_ms"] = median(mainThread);
     char line[400];
     std::snprintf(line, sizeof line,
-                  "4K drop on the %s to first frame: ours %.0f ms, bare open %.0f ms (medians of 5), %.2f "
+                  "4K %s to first frame: ours %.0f ms, bare open %.0f ms (medians of 5), %.2f "
                   "times the bare (limit %.2f); main thread %.1f ms (limit %.0f)",
-                  screenName, median(ours), median(bare), ratio, overBareLimit, median(mainThread),
+                  what, median(ours), median(bare), ratio, overBareLimit, median(mainThread),
                   mainThreadLimitMs);
     std::fprintf(stderr, "%s\n", line);
     if (ratio > overBareLimit)
-        state.SkipWithError((std::string("the drop is slower than the bare open allows: ") + line).c_str());
+        state.SkipWithError(
+            (std::string("the video opens slower than the bare open allows: ") + line).c_str());
     else if (median(mainThread) > mainThreadLimitMs)
-        state.SkipWithError((std::string("the drop holds the main thread too long: ") + line).c_str());
+        state.SkipWithError((std::string("the open holds the main thread too long: ") + line).c_str());
 }
 
 // The screen shown at the window's size, with dialogs that answer nothing.
 template <class Screen>
-void measureDropsOn(benchmark::State& state, const char* screenName, const std::function<void(Screen&)>& drop,
+void measureDropsOn(benchmark::State& state, const char* what, const std::function<void(Screen&)>& drop,
                     const std::function<gt::media::Player*(Screen&)>& shown) {
     gt::AppState app;
     gt::installAppState(&app);
@@ -168,14 +169,14 @@ void measureDropsOn(benchmark::State& state, const char* screenName, const std::
         screen.show();
         QApplication::processEvents();
         measureDrops(
-            state, screenName, [&] { drop(screen); }, [&] { return shown(screen); });
+            state, what, [&] { drop(screen); }, [&] { return shown(screen); });
     }
     gt::installAppState(nullptr);
 }
 
 void BM_RunVideoDroppedOnTheSplitTaker(benchmark::State& state) {
     measureDropsOn<gt::splittakerVC>(
-        state, "split taker", [](gt::splittakerVC& s) { s.importRunVideo(phoneClip); },
+        state, "drop on the split taker", [](gt::splittakerVC& s) { s.importRunVideo(phoneClip); },
         [](gt::splittakerVC& s) {
             gt::media::Player* p = s.player();
             return p && !p->isBusy() ? p : nullptr;
@@ -186,7 +187,7 @@ BENCHMARK(BM_RunVideoDroppedOnTheSplitTaker)->Iterations(1)->UseManualTime()->Un
 // The cross taker keeps the video shown until the dropped one is open.
 void BM_VideoDroppedOnTheCrossTaker(benchmark::State& state) {
     measureDropsOn<gt::crosstakerVC>(
-        state, "cross taker", [](gt::crosstakerVC& s) { s.openDroppedVideo(phoneClip); },
+        state, "drop on the cross taker", [](gt::crosstakerVC& s) { s.openDroppedVideo(phoneClip); },
         [](gt::crosstakerVC& s) {
             gt::media::Player* p = s.player();
             return !s.isOpeningVideo() && p && !p->isBusy() ? p : nullptr;
@@ -198,7 +199,7 @@ BENCHMARK(BM_VideoDroppedOnTheCrossTaker)->Iterations(1)->UseManualTime()->Unit(
 // click, so every one reads it anew.
 void BM_RunChosenInTheRunAnalysis(benchmark::State& state) {
     measureDropsOn<gt::mainAnalyzerVC>(
-        state, "run analysis",
+        state, "run chosen in the run analysis",
         [](gt::mainAnalyzerVC& s) {
             auto& st = s.state();
             if (st.alldata.empty()) {
