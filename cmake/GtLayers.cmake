@@ -30,6 +30,11 @@ set(GT_LAYER_EXCEPTIONS
 # those two; a raw write there stops the build at the include.
 set(GT_RAW_WRITE_LAYERS core)
 
+# The libraries compiled with GT_BLOCKING_PLAYER_OPEN, so the only ones that see the player's
+# opens on the calling thread (with the test and benchmark programs): every screen opens its
+# videos with Player::openInBackground, and a blocking open there stops the build.
+set(GT_BLOCKING_OPEN_LIBRARIES gt_media)
+
 set(GT_BASE_LAYERS core records formats platform)
 set(GT_SHARED_LAYERS ${GT_BASE_LAYERS} kit app reports)
 

@@ -66,7 +66,7 @@ Playback::Opening& Playback::openingOf(const media::PlayerView* view) {
 
 bool Playback::showsOrOpens(media::PlayerView* view, const QString& path) {
     const media::Player* player = playerOf(view);
-    if (player->isOpening()) return openingOf(view).path == path;
+    if (player->isOpening()) return !openingOf(view).stretch && openingOf(view).path == path;
     return player->hasItem() && !player->isStretch() && player->path() == path;
 }
 

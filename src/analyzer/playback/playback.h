@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analyzer/playback/sensor_clock.h"
+#include "platform/media/media_time.h"
 
 class QLabel;
 class QWheelEvent;
@@ -112,12 +113,16 @@ private:
     struct Opening {
         QString path;  // empty when none is being read
         std::vector<std::function<void()>> then;
+        bool stretch = false;  // a part of the file (a tag), not the whole
     };
     Opening& openingOf(const media::PlayerView* view);
     // Whether the view's player shows the whole file `path` already, or is reading it.
     bool showsOrOpens(media::PlayerView* view, const QString& path);
     // The answer of the view's open: the reason it is not shown, then what waited for it.
     void tookOpen(bool second, const std::optional<QString>& failure);
+    // A stretch of the file read into the view's player as openInView reads a whole one.
+    void openStretchInView(media::PlayerView* view, const std::optional<QString>& path,
+                           const QString& storedName, media::MediaTime from, media::MediaTime to);
     void alignMulti21();
     void alignFixCameraOnceOpen();
     void loadFixCamera(media::PlayerView* view, const analyzerdata& run, int cameraIndex, QLabel* caption);

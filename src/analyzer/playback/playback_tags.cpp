@@ -43,6 +43,26 @@ void Playback::reloadPlayerVideos() {
     }
 }
 
+void Playback::openStretchInView(media::PlayerView* view, const std::optional<QString>& path,
+                                 const QString& storedName, media::MediaTime from, media::MediaTime to) {
+    auto* pv = static_cast<PPPlayerView*>(view);
+    pv->setShowsFullScreenToggleButton(true);
+    const QString notFound = QStringLiteral("Video not found: ") + QFileInfo(storedName).fileName();
+    if (!path) {
+        log("Failed to load first track");
+        blank(view, notFound);
+        return;
+    }
+    media::Composition c;
+    c.tracks.push_back({{{*path, from, to - from, media::MediaTime::zero()}}, {}, 1.0});
+    openingOf(view) = {*path, {}, true};  // supersedes a video being read, with its follow-ups
+    pv->setMessage({});
+    if (auto asked = playerOf(view)->openInBackground(c); !asked) {
+        log("Failed to load first track: " + QString::fromStdString(asked.error().reason));
+        blank(view, notFound);
+    }
+}
+
 void Playback::loadTagPlayer(media::PlayerView* view, int index) {
     AnalyzerState& st = vc_.state_;
     if (!view || !validRun(st, index) || st.isFromApp) return;
@@ -56,22 +76,6 @@ void Playback::loadTagPlayer(media::PlayerView* view, int index) {
     const media::MediaTime start = mediaTimeOf(tag.cmTimes[0]);
     const media::MediaTime end = mediaTimeOf(tag.cmTimes[1]);
     media::Player* player = playerOf(view);
-    auto* pv = static_cast<PPPlayerView*>(view);
-    const auto openStretch = [this](media::Player* p, PPPlayerView* v, const std::optional<QString>& path,
-                                    const QString& name, media::MediaTime from, media::MediaTime to) {
-        v->setShowsFullScreenToggleButton(true);
-        openingOf(v) = {};  // the stretch supersedes a video being read
-        media::Composition c;
-        c.tracks.push_back(
-            {{{path.value_or(QString()), from, to - from, media::MediaTime::zero()}}, {}, 1.0});
-        if (!path || !p->open(c)) {
-            log("Failed to load first track");
-            p->clear();
-            v->setMessage(QStringLiteral("Video not found: ") + QFileInfo(name).fileName());
-            return;
-        }
-        v->setMessage({});
-    };
     if (!vc_.prefs_.boolValue(pref::tagmodeplaysjustpart)) {
         openInView(view, found, stored);
         st.videoTagTimeDiff = 0;
@@ -91,12 +95,12 @@ void Playback::loadTagPlayer(media::PlayerView* view, int index) {
         }
     } else {
         st.videoTagTimeDiff = -start.seconds();
-        openStretch(player, pv, found, stored, start, end);
+        openStretchInView(view, found, stored, start, end);
         if (tag.fixInt >= 0 && std::size_t(tag.fixInt) < entry.fixcameras.size() &&
             tag.fixCMTimes.size() >= 2) {
             const QString clip = videoPathOf(entry.fixcameras[std::size_t(tag.fixInt)].text);
-            openStretch(playerOf(vc_.compPV), vc_.compPV, findVideoFile(clip), clip,
-                        mediaTimeOf(tag.fixCMTimes[0]), mediaTimeOf(tag.fixCMTimes[1]));
+            openStretchInView(vc_.compPV, findVideoFile(clip), clip, mediaTimeOf(tag.fixCMTimes[0]),
+                              mediaTimeOf(tag.fixCMTimes[1]));
             // Both stretches start at the tag: they move together, not by their dates.
             st.hasfixdate = false;
         }

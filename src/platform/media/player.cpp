@@ -131,7 +131,9 @@ MediaResult<void> Player::open(const QString& path) {
     return openReader(path, {}, {});
 }
 
-MediaResult<void> Player::open(const Composition& composition) {
+namespace {
+// The one stretch of one video a player plays of a composition.
+MediaResult<const CompositionSegment*> stretchOf(const Composition& composition) {
     if (composition.tracks.size() != 1 || composition.tracks.front().segments.size() != 1)
         return mediaError(MediaError::Kind::OpenFailed, {}, "a player plays one stretch of one video");
     const CompositionSegment& segment = composition.tracks.front().segments.front();
@@ -139,7 +141,14 @@ MediaResult<void> Player::open(const Composition& composition) {
         segment.duration <= MediaTime::zero())
         return mediaError(MediaError::Kind::OpenFailed, segment.source.toStdString(),
                           "the stretch has no length");
-    return openReader(segment.source, segment.sourceStart, segment.duration);
+    return &segment;
+}
+}  // namespace
+
+MediaResult<void> Player::open(const Composition& composition) {
+    const auto segment = stretchOf(composition);
+    if (!segment) return gt::Unexpected(segment.error());
+    return openReader((*segment)->source, (*segment)->sourceStart, (*segment)->duration);
 }
 
 void Player::clearForOpen() {
@@ -182,20 +191,31 @@ MediaResult<void> Player::openReader(const QString& path, MediaTime start, Media
 }
 
 void Player::openInBackground(const QString& path) {
+    openReaderInBackground(path, {}, {});
+}
+
+MediaResult<void> Player::openInBackground(const Composition& composition) {
+    const auto segment = stretchOf(composition);
+    if (!segment) return gt::Unexpected(segment.error());
+    openReaderInBackground((*segment)->source, (*segment)->sourceStart, (*segment)->duration);
+    return {};
+}
+
+void Player::openReaderInBackground(const QString& path, MediaTime start, MediaTime length) {
     clearForOpen();
     opening_ = true;
     using Opened = MediaResult<std::unique_ptr<FrameReader>>;
     QThreadPool::globalInstance()->start(
-        [self = QPointer<Player>(this), token = token_, path, options = readerOptions()] {
+        [self = QPointer<Player>(this), token = token_, path, start, length, options = readerOptions()] {
             auto reader = std::make_shared<Opened>(FrameReader::open(path, options));
             // Back on the main thread, where the player lives; a player gone or opening another
             // file meanwhile lets the reader go.
             QMetaObject::invokeMethod(
                 qApp,
-                [self, token, path, reader] {
+                [self, token, path, start, length, reader] {
                     if (!self || self->token_ != token) return;
                     self->opening_ = false;
-                    if (auto adopted = self->adoptReader(std::move(*reader), path, {}, {}); !adopted) {
+                    if (auto adopted = self->adoptReader(std::move(*reader), path, start, length); !adopted) {
                         emit self->openFailed(path, QString::fromStdString(adopted.error().reason));
                         emit self->settled();
                         return;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -312,6 +313,7 @@ TEST_F(PlaybackScreenTest, ATagPlaysItsStretchAlone) {
     st.selectedAthlete = 0;
     vc->butTagfunc(0);
     media::Player* p = playerIn(vc->mainPV);
+    EXPECT_TRUE(p->isOpening()) << "the window waited for the stretch to be read";
     ASSERT_TRUE(shows(vc->mainPV, 20));
     EXPECT_EQ(p->currentTime(), media::MediaTime::zero());
     EXPECT_DOUBLE_EQ(p->duration().seconds(), 1.5);
@@ -335,6 +337,16 @@ TEST_F(PlaybackScreenTest, ATagPlaysItsStretchAlone) {
     vc->playback().stepFrames(+1);
     ASSERT_TRUE(shows(vc->mainPV, 21));
     ASSERT_TRUE(shows(vc->compPV, 31));
+
+    // A tag marked past the video's end says why it does not play.
+    st.alldata[0].customData[0].fixInt = -1;
+    st.alldata[0].customData[0].cmTimes = {seconds(10.0), seconds(11.0)};
+    vc->butTagfunc(0);
+    ASSERT_TRUE(settled(vc->mainPV));
+    EXPECT_FALSE(playerIn(vc->mainPV)->hasItem());
+    EXPECT_TRUE(
+        vc->mainPV->message().startsWith("Cannot play " + QFileInfo(clips().run[0]).fileName() + ": "))
+        << vc->mainPV->message().toStdString();
 
     // A missing video says so.
     st.alldata[0].videoname[0] = urlOf(clips().dir.path() + "/lost.mov");

@@ -337,13 +337,23 @@ Composition stretchOf(const QString& source, MediaTime start, MediaTime duration
 
 TEST(Player, AStretchOfACompositionPlaysAsAVideoOfItsOwn) {
     Player player;
-    // Frames 20 to 49 (1.0 s to 2.5 s) of the 20 fps clip.
-    ASSERT_TRUE(player.open(stretchOf(clips::standardClip(), {1, 1}, {3, 2})));
-    ASSERT_TRUE(settle(player));
-    EXPECT_TRUE(player.isStretch());
-    EXPECT_EQ(player.duration(), (MediaTime{3, 2}));
-    EXPECT_EQ(shownNumber(player), 20);
-    EXPECT_EQ(player.currentTime(), MediaTime::zero());
+    // Frames 20 to 49 (1.0 s to 2.5 s) of the 20 fps clip, read here or in the background.
+    for (const bool background : {true, false}) {
+        const Composition stretch = stretchOf(clips::standardClip(), {1, 1}, {3, 2});
+        if (background) {
+            QSignalSpy opened(&player, &Player::opened);
+            ASSERT_TRUE(player.openInBackground(stretch));
+            EXPECT_TRUE(player.isOpening());
+            ASSERT_TRUE(opened.wait(gt::test::hangMs));
+        } else {
+            ASSERT_TRUE(player.open(stretch));
+        }
+        ASSERT_TRUE(settle(player));
+        EXPECT_TRUE(player.isStretch()) << background;
+        EXPECT_EQ(player.duration(), (MediaTime{3, 2}));
+        EXPECT_EQ(shownNumber(player), 20);
+        EXPECT_EQ(player.currentTime(), MediaTime::zero());
+    }
 
     player.seek({1, 1});  // 1 s into the stretch: frame 40 of the source
     ASSERT_TRUE(settle(player));
@@ -398,4 +408,15 @@ TEST(Player, RefusesCompositionsItCannotPlayAsOneStretch) {
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().kind, MediaError::Kind::OpenFailed);
     EXPECT_FALSE(player.hasItem());
+
+    // In the background: what is not one stretch is refused at once; a stretch past the end of
+    // its video, once the video is read.
+    EXPECT_FALSE(player.openInBackground(two));
+    EXPECT_FALSE(player.isOpening());
+    QSignalSpy failed(&player, &Player::openFailed);
+    ASSERT_TRUE(player.openInBackground(stretchOf(clips::standardClip(), {10, 1}, {1, 1})));
+    ASSERT_TRUE(failed.wait(gt::test::hangMs));
+    EXPECT_EQ(failed.front().at(1).toString(), "the stretch lies outside the video");
+    EXPECT_FALSE(player.hasItem());
+    EXPECT_FALSE(player.isBusy());
 }
