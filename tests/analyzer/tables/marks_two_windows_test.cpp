@@ -83,7 +83,10 @@ protected:
     static void addTimeLoss(mainAnalyzerVC& w) {
         w.loadVideoPair(w.mainPV, w.state().selectedAthlete, 1);
         media::Player* p = w.mainPV->player();
-        ASSERT_TRUE(p && p->hasItem());
+        ASSERT_TRUE(p);
+        // The run's video is read off the window's thread: the marks wait for it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !p->isBusy(); }, gt::test::hangMs));
+        ASSERT_TRUE(p->hasItem());
         const auto frame = [&](int n) {
             p->seek(MediaTime{n, 20});
             ASSERT_TRUE(QTest::qWaitFor([&] { return !p->isBusy(); }, gt::test::hangMs));
