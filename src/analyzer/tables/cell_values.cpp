@@ -100,7 +100,7 @@ QColor secondSelectionColour() {
 }
 
 CellContext makeCellContext(const AnalyzerState& state, CellSettings settings,
-                            std::function<double(const Url&)> duration) {
+                            std::function<std::optional<double>(const Url&)> duration) {
     CellContext ctx{state, std::move(settings), {}, std::move(duration)};
     if (!ctx.settings.raceColours)
         ctx.training = trainingColumns(state.alldata, state.totalsplits, ctx.settings.penaltiesIncluded);
@@ -458,9 +458,9 @@ void describeSessionRun(const CellContext& ctx, int row, const QString& id, Cell
     } else if (id == QLatin1String("idMultiPos") || id == QLatin1String("idFolderPos"))
         c.text = qs(run.pos);
     else if (id == QLatin1String("idMultiTime") || id == QLatin1String("idFolderTime")) {
-        const double seconds =
-            run.videoname.empty() || !ctx.duration ? 0 : ctx.duration(run.videoname.front());
-        c.text = durationText(seconds);
+        const std::optional<double> seconds =
+            run.videoname.empty() || !ctx.duration ? 0.0 : ctx.duration(run.videoname.front());
+        if (seconds) c.text = durationText(*seconds);
     } else if (id == QLatin1String("idFolderName")) {
         c.text = qs(run.name);
         c.background = highlightA(ctx.state, row);

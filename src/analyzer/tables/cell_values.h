@@ -60,11 +60,12 @@ struct CellContext {
     const AnalyzerState& state;
     CellSettings settings;
     TrainingColumns training;  // the training bands' lists
-    // The length in seconds of a video (the duration columns); none: 0.
-    std::function<double(const Url&)> duration;
+    // The length in seconds of a video (the duration columns), none while it is being read (the
+    // cell stays empty); no function: 0.
+    std::function<std::optional<double>(const Url&)> duration;
 };
 CellContext makeCellContext(const AnalyzerState& state, CellSettings settings,
-                            std::function<double(const Url&)> duration = {});
+                            std::function<std::optional<double>(const Url&)> duration = {});
 
 inline const QString potentialName() {
     return QStringLiteral("Potential");

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <algorithm>
+#include <utility>
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/screen/column_sets.h"
@@ -85,6 +86,16 @@ void RunTables::setUp() {
     addMarkingTables();
     addSensorTables();
     cellContext_.emplace(makeCellContext(screen_.state(), {}));
+}
+
+RunTables::RunTables(mainAnalyzerVC& screen) : screen_(screen) {
+    durationReads_.setMaxThreadCount(2);
+}
+
+RunTables::~RunTables() {
+    // The reads not started are dropped; a running one ends before the tables go.
+    durationReads_.clear();
+    durationReads_.waitForDone();
 }
 
 void RunTables::addRunTables() {
@@ -272,17 +283,32 @@ void RunTables::reloadLinesTable() {
     model(screen_.linesTV)->reload();
 }
 
-double RunTables::videoDuration(const Url& url) {
-    auto it = videoDurations_.find(url.text);
-    if (it != videoDurations_.end()) return it->second;
-    double seconds = 0;
+std::optional<double> RunTables::videoDuration(const Url& url) {
+    if (auto it = videoDurations_.find(url.text); it != videoDurations_.end()) return it->second;
     const std::filesystem::path path = pathOf(url);
-    if (!path.empty()) {
-        if (auto asset = media::MediaAsset::open(QString::fromStdString(path.string())))
-            seconds = asset->duration().seconds();
-    }
-    videoDurations_[url.text] = seconds;
-    return seconds;
+    if (path.empty()) return videoDurations_[url.text] = 0.0;
+    videoDurations_[url.text] = std::nullopt;
+    durationReads_.start([this, key = url.text, file = QString::fromStdString(path.string())] {
+        double seconds = 0;
+        if (auto asset = media::MediaAsset::open(file)) seconds = asset->duration().seconds();
+        QMetaObject::invokeMethod(
+            this, [this, key, seconds] { takeVideoDuration(key, seconds); }, Qt::QueuedConnection);
+    });
+    return std::nullopt;
+}
+
+void RunTables::takeVideoDuration(const std::string& url, double seconds) {
+    videoDurations_[url] = seconds;
+    // The durations read meanwhile are painted together.
+    if (std::exchange(durationsRepaintAsked_, true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            durationsRepaintAsked_ = false;
+            const std::vector<QString> ids{QStringLiteral("idMultiTime"), QStringLiteral("idFolderTime")};
+            for (auto& [view, parts] : models_) parts.first->refreshColumns(ids);
+        },
+        Qt::QueuedConnection);
 }
 
 // ---- header and cell clicks -------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // The cells themselves come from cell_values.h; the screen's outlets hold the views.
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,7 +30,8 @@ class RunTableModel;
 
 class RunTables : public QObject {
 public:
-    explicit RunTables(mainAnalyzerVC& screen) : screen_(screen) {}
+    explicit RunTables(mainAnalyzerVC& screen);
+    ~RunTables() override;
 
     // Gives every table its model and delegate.
     void setUp();
@@ -68,13 +70,20 @@ private:
     void addRunTables();
     void addMarkingTables();
     void addSensorTables();
-    double videoDuration(const Url& url);
+    // The length of a run's video for its duration cell, read once and off the window's thread:
+    // none until it is read, when the duration cells are painted again.
+    std::optional<double> videoDuration(const Url& url);
+    void takeVideoDuration(const std::string& url, double seconds);
 
     mainAnalyzerVC& screen_;
     Preferences prefs_;
     std::map<const QTableView*, std::pair<RunTableModel*, CellDelegate*>> models_;
     std::optional<CellContext> cellContext_;
-    std::map<std::string, double> videoDurations_;  // seconds, by the video's address
+    // Seconds by the video's address; none while being read.
+    std::map<std::string, std::optional<double>> videoDurations_;
+    bool durationsRepaintAsked_ = false;
+    // Two reads at a time: each reads the file's streams, as an open does.
+    QThreadPool durationReads_;
 };
 
 }  // namespace gt::analyzer

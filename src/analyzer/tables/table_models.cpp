@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 
 #include "app/images.h"
 
@@ -33,6 +34,14 @@ void RunTableModel::reload() {
     rowCount_ = std::max(rows_(), 0);
     cells_.assign(std::size_t(rowCount_) * columns_.size(), std::nullopt);
     endResetModel();
+}
+
+void RunTableModel::refreshColumns(const std::vector<QString>& ids) {
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (std::find(ids.begin(), ids.end(), columns_[c].id) == ids.end()) continue;
+        for (std::size_t r = 0; r < std::size_t(rowCount_); ++r) cells_[r * columns_.size() + c].reset();
+        if (rowCount_ > 0) emit dataChanged(index(0, int(c)), index(rowCount_ - 1, int(c)));
+    }
 }
 
 const CellSpec& RunTableModel::cellAt(const QModelIndex& index) const {

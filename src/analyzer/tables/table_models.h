@@ -25,6 +25,9 @@ public:
     QString columnId(int column) const;
     // Drops every cell kept: the next paint asks again.
     void reload();
+    // Drops the cells kept in the columns named and has them painted again; the rows, the
+    // selection and the scroll stay.
+    void refreshColumns(const std::vector<QString>& ids);
     // The cell shown at the index (asked for once until the next reload).
     const CellSpec& cellAt(const QModelIndex& index) const;
     void setSelectable(bool selectable) { selectable_ = selectable; }

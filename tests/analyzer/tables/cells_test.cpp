@@ -182,8 +182,9 @@ TEST_F(CellsTest, DurationsAndTagsOfOtherSessionKinds) {
     st.alldata[0].customData = {customData020{0, {"A", "B"}, {}, "", -1, {}},
                                 customData020{0, {"C"}, {}, "", -1, {}}};
     EXPECT_EQ(cell(0, QStringLiteral("idMultiTags")).text, "A, B, C");
-    for (auto [seconds, text] :
-         std::vector<std::pair<double, QString>>{{83.456, "83.45"}, {83.4, "83.4"}, {83, "83.0"}}) {
+    // None while the video is being read: the cell stays empty, no 0.0 standing for it.
+    for (auto [seconds, text] : std::vector<std::pair<std::optional<double>, QString>>{
+             {83.456, "83.45"}, {83.4, "83.4"}, {83, "83.0"}, {std::nullopt, ""}}) {
         auto ctx = makeCellContext(st, settings, [seconds](const Url&) { return seconds; });
         EXPECT_EQ(splitsCell(ctx, 0, QStringLiteral("idFolderTime")).text, text);
     }

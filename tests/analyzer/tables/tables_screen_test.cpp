@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -460,6 +461,33 @@ TEST_F(TablesScreenTest, RaceInfoShowsTheTimedValuesOfARunWithoutAnOfficialTime)
     EXPECT_TRUE(vc->name1L->text().startsWith(
         QStringLiteral("Athlete: Ana Novak         Run: 1         Totaltime:  23.10  (+4)")))
         << vc->name1L->text().toStdString();
+}
+
+TEST_F(TablesScreenTest, DroppedVideosShowTheirLengthsOnceReadAndTheCoachsPlaceStays) {
+    open();
+    std::vector<QUrl> videos;
+    for (const auto& [name, seconds] : std::vector<std::pair<std::string, int>>{{"a.mov", 3}, {"b.mov", 2}}) {
+        VideoSpec recipe;
+        recipe.name = name;
+        recipe.seconds = seconds;
+        const auto clip = makeVideo(dir(), recipe);
+        ASSERT_FALSE(clip.empty());
+        videos.push_back(url(clip));
+    }
+    vc->addDroppedVideos(videos);
+    const int time = column(vc->splitsTV, "idFolderTime");
+    ASSERT_GE(time, 0);
+    const auto text = [&](int row) { return vc->splitsTV->model()->index(row, time).data().toString(); };
+    // The lengths are read off the window's thread: empty until then, never a 0.0 standing in.
+    EXPECT_EQ(text(0), "");
+    EXPECT_EQ(text(1), "");
+    // The coach's place in the table stays as they arrive: no reset of the table.
+    vc->splitsTV->setCurrentIndex(vc->splitsTV->model()->index(1, 0));
+    QSignalSpy resets(vc->splitsTV->model(), &QAbstractItemModel::modelReset);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(0) == "3.0" && text(1) == "2.0"; }, gt::test::hangMs))
+        << text(0).toStdString() << " " << text(1).toStdString();
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(vc->splitsTV->currentIndex().row(), 1);
 }
 
 TEST_F(TablesScreenTest, TeamRadioLabelOfASectionWithAndWithoutAClip) {
