@@ -5,11 +5,12 @@
 //    forward median over the bare decode stays what it was (within 1.2 times).
 //  - A side-by-side export of two 10 s 1080p clips at 30 fps against the ffmpeg command line
 //    doing the same stack (libx264, preset medium, crf 18, x264's own threads and look-ahead):
-//    ours at least 0.7 of its speed; taken in turns five times and compared by the medians
-//    (BM_ExportSideBySideInTurns): at least 0.95 of its speed, within a peak of 1.5 GB for the
-//    whole process, each printed beside ffmpeg's. ffmpeg's own choice for the 3840x1080 picture
-//    (22 threads and 40 pictures of look-ahead on 15 cores) peaks at 2.0 GB; the export's share
-//    of the encoder (exporter.cpp) is chosen from a grid of both measured side by side.
+//    ours at least 0.7 of its speed. Taken in turns five times and compared by the medians, for
+//    two 1080p clips side by side (3840x1080) and stacked (1920x2160) and two 4K clips side by
+//    side (7680x2160): at least 0.95 of ffmpeg's speed, within a peak for the whole process of
+//    1.5 GB (4K: 3.5 GB, half of ffmpeg's own; x264 at 4 threads alone took 2.75 GB in ffmpeg),
+//    each printed beside ffmpeg's. The export's share of the encoder (exporter.cpp) is chosen from grids of
+//    both measured side by side.
 //  - The held back key (bench_media_hold.cpp), the MPEG-TS seek and the 2-second cut
 //    (bench_media_cut.cpp).
 #include <benchmark/benchmark.h>
@@ -38,13 +39,17 @@ extern "C" {
 using namespace gt::media;
 
 QTemporaryDir* folder = nullptr;
-QString gopClip, clipA, clipB;
+QString gopClip, clipA, clipB, clipA4k, clipB4k;
 
 namespace {
 
 double oursSeconds = 0, ffmpegSeconds = 0;
 constexpr double speedLimit = 0.95;
 constexpr double peakBudgetMb = 1536;
+// Two 4K pictures side by side do not fit that at a useful speed: with 4 threads and 10 pictures
+// of look-ahead ffmpeg took 2.75 GB and 0.8 of its own speed. Held to half of what its own takes.
+constexpr double peakBudget4kMb = 3584;
+constexpr const char* peakBudget4kWhy = "half of ffmpeg's own";
 
 bool makeClips() {
     gopClip = folder->filePath("gop250_1080p50.mov");
@@ -57,6 +62,17 @@ bool makeClips() {
                    "-preset", "veryfast", "-pix_fmt", "yuv420p", clipA}) &&
            ffmpeg({"-f", "lavfi", "-i", "testsrc=size=1920x1080:rate=30:duration=10", "-c:v", "libx264",
                    "-preset", "veryfast", "-pix_fmt", "yuv420p", clipB});
+}
+
+// Two 4 s 4K30 clips for the 7680x2160 export (short: x264 medium encodes a few such pictures a
+// second).
+bool makeClips4k() {
+    clipA4k = folder->filePath("a_2160p30.mov");
+    clipB4k = folder->filePath("b_2160p30.mov");
+    return ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=3840x2160:rate=30:duration=4", "-c:v", "libx264",
+                   "-preset", "veryfast", "-threads", "4", "-pix_fmt", "yuv420p", clipA4k}) &&
+           ffmpeg({"-f", "lavfi", "-i", "testsrc=size=3840x2160:rate=30:duration=4", "-c:v", "libx264",
+                   "-preset", "veryfast", "-threads", "4", "-pix_fmt", "yuv420p", clipB4k});
 }
 
 void report(benchmark::State& state, const std::vector<double>& steps) {
@@ -183,9 +199,22 @@ void BM_FfmpegHstack(benchmark::State& state) {
 }
 BENCHMARK(BM_FfmpegHstack)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Two clips exported together and the ffmpeg command line stacking the same two, for one
+// picture size; each with the budget its peak is held to.
+struct TwoClipExport {
+    const char* name;  // for the printed line
+    Composition::Layout layout;
+    const QString* first;
+    const QString* second;
+    const char* filter;  // ffmpeg's stack of the same two
+    QSize size;          // the picture the two make
+    double budgetMb;
+    const char* budgetWhy;
+};
+
 // The process's own peak over the export (its memory in use before counts in).
-MeasuredRun exportSideBySide() {
-    auto c = Composition::twoClips(Composition::Layout::SideBySide, {clipA, {}, {}}, {clipB, {}, {}});
+MeasuredRun exportTwo(const TwoClipExport& e) {
+    auto c = Composition::twoClips(e.layout, {*e.first, {}, {}}, {*e.second, {}, {}});
     if (!c) return {};
     const QString out = folder->filePath("ours_in_turns.mov");
     QFile::remove(out);
@@ -195,20 +224,23 @@ MeasuredRun exportSideBySide() {
     return {bool(done), ms(Clock::now() - t0) / 1000, peakMb()};
 }
 
-MeasuredRun ffmpegHstack() {
-    return measuredFfmpeg({"-i", clipA, "-i", clipB, "-filter_complex", "[0:v][1:v]hstack=inputs=2", "-r",
-                           "30", "-c:v", "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p",
-                           "-an", folder->filePath("ffmpeg_in_turns.mov")});
+MeasuredRun ffmpegStack(const TwoClipExport& e) {
+    return measuredFfmpeg({"-i", *e.first, "-i", *e.second, "-filter_complex",
+                           QStringLiteral("[0:v][1:v]%1=inputs=2").arg(QLatin1String(e.filter)), "-r", "30",
+                           "-c:v", "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p", "-an",
+                           folder->filePath("ffmpeg_in_turns.mov")});
 }
 
-void BM_ExportSideBySideInTurns(benchmark::State& state) {
+// Five of each in turns, compared by the medians: at least 0.95 of ffmpeg's speed, within the
+// budget for the whole process, both printed beside ffmpeg's.
+void exportInTurns(benchmark::State& state, const TwoClipExport& e) {
     for (auto _ : state) {
         std::vector<double> ours, theirs, oursPeak, theirPeak;
         const double cpu0 = cpuSeconds(RUSAGE_SELF), children0 = cpuSeconds(RUSAGE_CHILDREN);
         for (int round = 0; round < 5; ++round) {
             const bool oursFirst = round % 2 == 0;  // neither always starts on a cooler machine
-            const MeasuredRun a = oursFirst ? exportSideBySide() : ffmpegHstack();
-            const MeasuredRun b = oursFirst ? ffmpegHstack() : exportSideBySide();
+            const MeasuredRun a = oursFirst ? exportTwo(e) : ffmpegStack(e);
+            const MeasuredRun b = oursFirst ? ffmpegStack(e) : exportTwo(e);
             const MeasuredRun& o = oursFirst ? a : b;
             const MeasuredRun& f = oursFirst ? b : a;
             if (!o.ok) return state.SkipWithError("the export failed");
@@ -231,26 +263,41 @@ void BM_ExportSideBySideInTurns(benchmark::State& state) {
         state.counters["ours_cpu_s"] = oursCpu;
         state.counters["ffmpeg_cpu_s"] = theirCpu;
         state.SetIterationTime(median(ours));
-        const EncoderShare share = encoderShare(QSize(3840, 1080));
-        char line[512];
+        const EncoderShare share = encoderShare(e.size);
+        char line[640];
         std::snprintf(line, sizeof line,
-                      "side by side: ours %.3f s, ffmpeg hstack %.3f s (medians of 5), speed %.2f of "
-                      "ffmpeg's (limit %.2f); peak ours %.0f MB, ffmpeg %.0f MB (budget %.0f MB); CPU per "
-                      "export ours %.1f s, ffmpeg %.1f s; the encoder's share: %d threads, look-ahead %d",
-                      median(ours), median(theirs), ratio, speedLimit, peak, theirMaxPeak, peakBudgetMb,
-                      oursCpu, theirCpu, share.threads, share.lookahead);
+                      "%s, %dx%d: ours %.3f s, ffmpeg %s %.3f s (medians of 5), speed %.2f of ffmpeg's "
+                      "(limit %.2f); peak ours %.0f MB, ffmpeg %.0f MB (budget %.0f MB: %s); CPU per export "
+                      "ours %.1f s, ffmpeg %.1f s; the encoder's share: %d threads, look-ahead %d",
+                      e.name, e.size.width(), e.size.height(), median(ours), e.filter, median(theirs), ratio,
+                      speedLimit, peak, theirMaxPeak, e.budgetMb, e.budgetWhy, oursCpu, theirCpu,
+                      share.threads, share.lookahead);
         std::fprintf(stderr, "%s\n", line);
         // The failure's text carries the figures: the counters are not shown beside it.
         if (ratio < speedLimit)
-            state.SkipWithError(
-                (std::string("the side-by-side export is slower than ffmpeg hstack allows: ") + line)
-                    .c_str());
-        else if (peak > peakBudgetMb)
-            state.SkipWithError(
-                (std::string("the side-by-side export holds more than its budget: ") + line).c_str());
+            state.SkipWithError((std::string("the export is slower than ffmpeg allows: ") + line).c_str());
+        else if (peak > e.budgetMb)
+            state.SkipWithError((std::string("the export holds more than its budget: ") + line).c_str());
     }
 }
+
+void BM_ExportSideBySideInTurns(benchmark::State& state) {
+    exportInTurns(state, {"side by side", Composition::Layout::SideBySide, &clipA, &clipB, "hstack",
+                          QSize(3840, 1080), peakBudgetMb, "a laptop's share"});
+}
 BENCHMARK(BM_ExportSideBySideInTurns)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ExportStackedInTurns(benchmark::State& state) {
+    exportInTurns(state, {"stacked", Composition::Layout::Stacked, &clipA, &clipB, "vstack",
+                          QSize(1920, 2160), peakBudgetMb, "a laptop's share"});
+}
+BENCHMARK(BM_ExportStackedInTurns)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Export4kSideBySideInTurns(benchmark::State& state) {
+    exportInTurns(state, {"4K side by side", Composition::Layout::SideBySide, &clipA4k, &clipB4k, "hstack",
+                          QSize(7680, 2160), peakBudget4kMb, peakBudget4kWhy});
+}
+BENCHMARK(BM_Export4kSideBySideInTurns)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -276,7 +323,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     folder = &dir;
     std::fprintf(stderr, "Making the 1080p clips...\n");
-    if (!makeClips() || !makeHoldClips() || !makeCutClips()) {
+    if (!makeClips() || !makeClips4k() || !makeHoldClips() || !makeCutClips()) {
         std::fprintf(stderr, "ffmpeg could not make the clips\n");
         return 1;
     }

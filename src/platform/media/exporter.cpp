@@ -214,18 +214,20 @@ ff::Frame yuvCanvas(QSize size) {
 }  // namespace
 
 EncoderShare encoderShare(QSize renderSize) {
-    // Chosen from a grid measured beside the ffmpeg command line on two 1080p pictures side by
-    // side (3840x1080, 15 cores, x264 medium): x264's own 22 threads and 40 pictures of
-    // look-ahead peak at 2.0 GB; 16 threads and 10 pictures at 1.37 GB, as fast (0.96-1.01 of
-    // its speed); 11 threads took 1.09-1.15 times as long whatever the look-ahead. Each thread holds
-    // about 46 MB of such a picture and each picture of look-ahead 13 MB: the threads give the
-    // speed, the look-ahead mostly memory. Up to 1080p x264's own choice stands.
+    // Chosen from grids measured beside the ffmpeg command line (x264 medium, crf 18, 15 cores)
+    // on two pictures stacked or side by side. Above 1080p x264's own threads (22) and look-ahead
+    // (40) peak at 2.0 GB for 3840x1080 and 7.1 GB for 7680x2160. Its speed there is the
+    // look-ahead's analysis, which takes a sixth of the threads: at 7680x2160, 4 to 11 threads took
+    // 11.3-12.7 s whatever the look-ahead's length (ffmpeg's own: 7.1-7.4 s), 16 threads 6.5 s.
+    // Given threads of its own the look-ahead keeps up: 8 threads and 4 for the look-ahead took
+    // 6.1-6.2 s at 3.4 GB against ffmpeg's 7.1-7.2 s at 7.1 GB; 6 and 3, 7.2 s at 3.1 GB. For
+    // 1920x2160, 8 and 4 took 4.2-4.4 s at 0.96 GB (ffmpeg's own 4.6-4.8 s at 1.95 GB; 16 threads
+    // without, 4.9-5.1 s at 1.3 GB). Each picture of look-ahead costs memory and no speed: 10.
     const double pictures = double(renderSize.width()) * renderSize.height() / (1920.0 * 1080.0);
-    if (pictures <= 1.0) return {0, -1};
+    if (pictures <= 1.0) return {0, -1, 0};
     const int own = std::max(2, int(std::lround(1.5 * double(usableCores()))));
-    constexpr int threadsForTwoPictures = 16;
-    constexpr int lookahead = 10;
-    return {std::clamp(int(threadsForTwoPictures * 2 / pictures), 2, own), lookahead};
+    const int threads = std::min(8, own);
+    return {threads, 10, std::clamp(threads / 2, 1, 4)};
 }
 
 MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& settings,
@@ -250,6 +252,7 @@ MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& sett
     const EncoderShare share = encoderShare(c.renderSize);
     es.threads = share.threads;
     es.lookahead = share.lookahead;
+    es.lookaheadThreads = share.lookaheadThreads;
     es.ordinaryPages = true;
     auto encoder = VideoEncoder::create(es);
     if (!encoder) return gt::Unexpected(encoder.error());

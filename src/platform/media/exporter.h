@@ -39,10 +39,11 @@ struct ExportSettings {
 // description, copyrights, ...), without the container's technical ones.
 std::vector<std::pair<QString, QString>> exportableMetadata(const MediaMetadata& metadata);
 
-// The encoder's threads and look-ahead for a render (0 and -1: libx264's own, up to 1080p).
+// The encoder's threads and look-ahead for a render (0, -1 and 0: libx264's own, up to 1080p).
 struct EncoderShare {
     int threads = 0;
     int lookahead = -1;
+    int lookaheadThreads = 0;
 };
 EncoderShare encoderShare(QSize renderSize);
 

@@ -15,6 +15,7 @@ extern "C" {
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <fcntl.h>
@@ -189,6 +190,9 @@ MediaResult<std::unique_ptr<VideoEncoder>> VideoEncoder::create(const EncoderSet
     av_opt_set_double(enc->priv_data, "crf", s.crf, 0);
     if (!s.reorderFrames) enc->max_b_frames = 0;
     if (s.lookahead >= 0) av_opt_set_int(enc->priv_data, "rc-lookahead", s.lookahead, 0);
+    if (s.lookaheadThreads > 0)
+        av_opt_set(enc->priv_data, "x264-params",
+                   ("lookahead-threads=" + std::to_string(s.lookaheadThreads)).c_str(), 0);
     if (int r = avcodec_open2(enc, codec, nullptr); r < 0)
         return mediaError(MediaError::Kind::WriteFailed, d->destination,
                           "cannot open the H.264 encoder (" + ff::errorText(r) + ")");

@@ -33,6 +33,8 @@ struct EncoderSettings {
     // a cut or an export caps them to bound its memory.
     int threads = 0;
     int lookahead = -1;  // pictures libx264 looks ahead for rate control (-1: the preset's)
+    // Threads of the look-ahead's own analysis (0: libx264's, a sixth of `threads`).
+    int lookaheadThreads = 0;
     // The process takes no transparent huge pages while this encoder is open: libx264's buffers
     // are then resident only where touched (for a cut within a memory bound).
     bool ordinaryPages = false;
