@@ -54,13 +54,6 @@ public:
     // The reader's idle decoders let their pictures go (FrameReader::restIdleDecoders).
     void restIdleDecoders();
 
-#ifdef GT_BLOCKING_PLAYER_OPEN
-    // Opens a video and shows its first frame, on the calling thread. On failure the player holds
-    // no item and shows nothing; the error says why. Only the media layer and the test and
-    // benchmark programs see it (GT_BLOCKING_OPEN_LIBRARIES in cmake/GtLayers.cmake): a screen
-    // calling it would stand still while a 4K file is read, so the build stops there.
-    MediaResult<void> open(const QString& path);
-#endif
     // Opens a video as open(path) does, the file read on a thread of its own: the caller goes on
     // at once (isBusy() meanwhile), and opened() or openFailed() follows. An open asked later, or
     // clear(), supersedes it. Screens open their videos this way only: a 4K file takes a few
@@ -72,72 +65,37 @@ public:
     // refused at once.
     MediaResult<void> openInBackground(const Composition& composition);
     // True from openInBackground until its opened() or openFailed().
-    bool isOpening() const {
-        return opening_;
-    }
+    bool isOpening() const { return opening_; }
     // Lets the item go and shows nothing (an open under way is superseded).
     void clear();
-#ifdef GT_BLOCKING_PLAYER_OPEN
-    // Opens the one segment of a composition's one track as a video of its own: time 0 is the
-    // segment's start in its source, its duration the segment's, and the end of the item its
-    // end. The asset's facts (metadata included) are the source's, with that duration. Any other
-    // composition is refused. On the calling thread, as open(path).
-    MediaResult<void> open(const Composition& composition);
-#endif
     // True when the item is a stretch opened from a composition.
-    bool isStretch() const {
-        return stretchStart_.isValid();
-    }
+    bool isStretch() const { return stretchStart_.isValid(); }
     // Where the stretch's time 0 lies in its source (invalid for a whole file).
-    MediaTime stretchStart() const {
-        return stretchStart_;
-    }
-    bool hasItem() const {
-        return asset_.has_value();
-    }
-    const MediaAssetInfo* asset() const {
-        return asset_ ? &*asset_ : nullptr;
-    }
-    QString path() const {
-        return asset_ ? asset_->path : QString();
-    }
-    MediaTime duration() const {
-        return asset_ ? asset_->duration : MediaTime{};
-    }
+    MediaTime stretchStart() const { return stretchStart_; }
+    bool hasItem() const { return asset_.has_value(); }
+    const MediaAssetInfo* asset() const { return asset_ ? &*asset_ : nullptr; }
+    QString path() const { return asset_ ? asset_->path : QString(); }
+    MediaTime duration() const { return asset_ ? asset_->duration : MediaTime{}; }
     std::optional<RecordingStart> recordingStart() const;
 
     MediaTime currentTime() const;
-    const VideoFrame& currentFrame() const {
-        return frame_;
-    }
+    const VideoFrame& currentFrame() const { return frame_; }
     // Counts the frames shown: changes whenever currentFrame() does.
-    quint64 frameSerial() const {
-        return frameSerial_;
-    }
+    quint64 frameSerial() const { return frameSerial_; }
 
     // The form the player's view shows pictures in. From then on the player's thread makes each
     // frame's picture in that form beside the frame, so the view only copies it. An empty form
     // (the default) makes none.
-    void setPictureForm(const PictureForm& form) {
-        pictureForm_ = form;
-    }
-    const PictureForm& pictureForm() const {
-        return pictureForm_;
-    }
+    void setPictureForm(const PictureForm& form) { pictureForm_ = form; }
+    const PictureForm& pictureForm() const { return pictureForm_; }
     // The current frame's picture and the form it was made in (null when none was made: no form
     // was set, or the form changed after the frame was asked for).
-    const QImage& picture() const {
-        return picture_;
-    }
-    const PictureForm& pictureMadeIn() const {
-        return pictureMadeIn_;
-    }
+    const QImage& picture() const { return picture_; }
+    const PictureForm& pictureMadeIn() const { return pictureMadeIn_; }
 
     // Transport
     void setRate(double rate) override;
-    double rate() const override {
-        return rate_;
-    }
+    double rate() const override { return rate_; }
     void seek(MediaTime time) override;
     void seekBy(MediaTime delta) override;
     void stepForward() override;
@@ -155,14 +113,10 @@ public:
     void removeTimeObserver(int id);
 
     // Steps whose frame was read ahead while the one before was shown (tests).
-    int stepsServedAhead() const {
-        return stepsServedAhead_.load(std::memory_order_relaxed);
-    }
+    int stepsServedAhead() const { return stepsServedAhead_.load(std::memory_order_relaxed); }
 
     // True while requests are being decoded (for tests and busy indicators).
-    bool isBusy() const {
-        return opening_ || inFlight_ || !queue_.empty();
-    }
+    bool isBusy() const { return opening_ || inFlight_ || !queue_.empty(); }
 
 signals:
     void frameChanged();                           // currentFrame() holds a new picture
@@ -234,6 +188,22 @@ private:
     };
     std::map<int, Observer> observers_;
     int nextObserverId_ = 1;
+
+#ifdef GT_BLOCKING_PLAYER_OPEN
+    // The opens on the calling thread, seen only by the media layer and the test and benchmark
+    // programs (GT_BLOCKING_OPEN_LIBRARIES in cmake/GtLayers.cmake): a screen calling one would
+    // stand still while a 4K file is read, so the build stops there. (Last in the class: a
+    // conditional before inline members makes the formatter unfold them.)
+public:
+    // Opens a video and shows its first frame, on the calling thread. On failure the player holds
+    // no item and shows nothing; the error says why.
+    MediaResult<void> open(const QString& path);
+    // Opens the one segment of a composition's one track as a video of its own: time 0 is the
+    // segment's start in its source, its duration the segment's, and the end of the item its
+    // end. The asset's facts (metadata included) are the source's, with that duration. Any other
+    // composition is refused. On the calling thread, as open(path).
+    MediaResult<void> open(const Composition& composition);
+#endif
 };
 
 }  // namespace gt::media
