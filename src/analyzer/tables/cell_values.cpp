@@ -117,6 +117,11 @@ QString durationText(double seconds) {
     return shortestDecimalString(cut);
 }
 
+const std::vector<QString>& videoLengthColumnIds() {
+    static const std::vector<QString> ids{QStringLiteral("idMultiTime"), QStringLiteral("idFolderTime")};
+    return ids;
+}
+
 QString firstLine(const QString& text) {
     const QStringList pieces = text.split(QChar(13), Qt::SkipEmptyParts);
     return pieces.isEmpty() ? QString() : pieces.front();
@@ -457,7 +462,8 @@ void describeSessionRun(const CellContext& ctx, int row, const QString& id, Cell
         c.text = words.join(QStringLiteral(", "));
     } else if (id == QLatin1String("idMultiPos") || id == QLatin1String("idFolderPos"))
         c.text = qs(run.pos);
-    else if (id == QLatin1String("idMultiTime") || id == QLatin1String("idFolderTime")) {
+    else if (const auto& lengths = videoLengthColumnIds();
+             std::find(lengths.begin(), lengths.end(), id) != lengths.end()) {
         const std::optional<double> seconds =
             run.videoname.empty() || !ctx.duration ? 0.0 : ctx.duration(run.videoname.front());
         if (seconds) c.text = durationText(*seconds);

@@ -116,5 +116,7 @@ std::vector<QString> kayakCrossNames(const AnalyzerState& st);
 QString timeText(double seconds);        // "%02i:%02i"
 QString durationText(double seconds);    // truncated to hundredths, shortest form, "83.0"
 QString firstLine(const QString& text);  // up to the first carriage return
+// The columns that show a run's video length (CellContext::duration): folder and mixed sessions.
+const std::vector<QString>& videoLengthColumnIds();
 
 }  // namespace gt::analyzer

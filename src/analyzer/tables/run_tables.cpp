@@ -305,8 +305,7 @@ void RunTables::takeVideoDuration(const std::string& url, double seconds) {
         this,
         [this] {
             durationsRepaintAsked_ = false;
-            const std::vector<QString> ids{QStringLiteral("idMultiTime"), QStringLiteral("idFolderTime")};
-            for (auto& [view, parts] : models_) parts.first->refreshColumns(ids);
+            for (auto& [view, parts] : models_) parts.first->refreshColumns(videoLengthColumnIds());
         },
         Qt::QueuedConnection);
 }
